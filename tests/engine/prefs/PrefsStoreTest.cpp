@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/PrefsTestFiles.h"
+
+namespace cf {
+namespace {
+
+using test::Query;
+using test::Rows;
+
+class PrefsStoreFile : public testing::Test {
+protected:
+    test::TempFolder folder;
+    std::filesystem::path file = folder / "prefs.db";
+};
+
+TEST_F(PrefsStoreFile, ValuesSurviveReopeningWithTheirSqliteTypes) {
+    {
+        PrefsStore store(file);
+        ASSERT_FALSE(store.IsInMemory());
+        EXPECT_TRUE(store.SetInt("int", -2147483647 - 1));
+        EXPECT_TRUE(store.SetFloat("float", 0.1f));
+        EXPECT_TRUE(store.SetString("text", "it's \"quoted\", ünïcode"));
+        EXPECT_TRUE(store.SetString("empty", ""));
+        EXPECT_TRUE(store.SetInt("replaced", 1));
+        EXPECT_TRUE(store.SetInt("replaced", 2));
+    }
+    PrefsStore store(file);
+    EXPECT_EQ(store.GetInt("int"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(store.GetFloat("float"), 0.1f);
+    EXPECT_EQ(store.GetString("text"), "it's \"quoted\", ünïcode");
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("empty", "default"), "");
+    EXPECT_EQ(store.GetInt("replaced"), 2);
+
+    EXPECT_EQ(Query(file, "SELECT key, typeof(value) FROM prefs ORDER BY key"),
+              (Rows{{"empty", "text"}, {"float", "real"}, {"int", "integer"}, {"replaced", "integer"}, {"text", "text"}}));
+    EXPECT_EQ(Query(file, "PRAGMA journal_mode"), (Rows{{"wal"}}));
+}
+
+TEST_F(PrefsStoreFile, MissingKeysAndOtherTypesGiveTheDefault) {
+    PrefsStore store(file);
+    ASSERT_TRUE(store.SetInt("int", 7));
+    ASSERT_TRUE(store.SetFloat("float", 2.5f));
+    ASSERT_TRUE(store.SetString("text", "12"));
+    // Values that only another program could have written.
+    Query(file,
+          "INSERT INTO prefs VALUES('wide', 4294967296), ('huge', 1e300), ('blob', x'00ff'), ('null', NULL)");
+
+    struct Case {
+        const char* key;
+        std::optional<std::int32_t> asInt;  // nothing: the default
+        std::optional<float> asFloat;
+        std::optional<std::string> asString;
+    };
+    const Case cases[] = {
+        {"missing", {}, {}, {}},
+        {"int", 7, {}, {}},
+        {"float", {}, 2.5f, {}},
+        {"text", {}, {}, "12"},
+        {"wide", {}, {}, {}},
+        {"huge", {}, {}, {}},
+        {"blob", {}, {}, {}},
+        {"null", {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store.GetInt(c.key, -5), c.asInt.value_or(-5));
+        EXPECT_EQ(store.GetFloat(c.key, -5.5f), c.asFloat.value_or(-5.5f));
+        EXPECT_EQ(store.GetString(c.key, "default"), c.asString.value_or("default"));
+    }
+}
+
+TEST_F(PrefsStoreFile, DeletesArePersisted) {
+    {
+        PrefsStore store(file);
+        ASSERT_TRUE(store.SetInt("a", 1));
+        ASSERT_TRUE(store.SetInt("b", 2));
+        ASSERT_TRUE(store.SetInt("c", 3));
+        EXPECT_TRUE(store.DeleteKey("a"));
+        EXPECT_TRUE(store.DeleteKey("never there"));
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_TRUE(store.HasKey("b"));
+    }
+    {
+        PrefsStore store(file);
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_EQ(store.GetInt("b"), 2);
+        EXPECT_TRUE(store.DeleteAll());
+    }
+    EXPECT_EQ(Query(file, "SELECT count(*) FROM prefs"), (Rows{{"0"}}));
+}
+
+TEST_F(PrefsStoreFile, WriteThatCantBeMadeIsReportedAndKeepsTheOldValue) {
+    PrefsStore store(file);
+    ASSERT_TRUE(store.SetInt("Coins", 10));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        EXPECT_FALSE(store.SetInt("Coins", 20));
+        EXPECT_FALSE(store.SetString("Name", "x"));
+        EXPECT_TRUE(log.Contains("Can't write 'Coins'"));
+        EXPECT_TRUE(log.Contains(file.string()));
+        EXPECT_TRUE(log.Contains("Can't write 'Name'"));
+    }
+    EXPECT_EQ(store.GetInt("Coins"), 10);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store.SetInt("Coins", 30));
+    EXPECT_EQ(PrefsStore(file).GetInt("Coins"), 30);
+}
+
+TEST(PrefsStoreInMemory, WorksAndTouchesNoFile) {
+    PrefsStore store = PrefsStore::InMemory();
+    EXPECT_TRUE(store.IsInMemory());
+    EXPECT_TRUE(store.Path().empty());
+    EXPECT_TRUE(store.SetString("k", "v"));
+    EXPECT_EQ(store.GetString("k"), "v");
+}
+
+class PrefsDefaultPath : public testing::Test {
+protected:
+    void SetUp() override {
+        Save("XDG_DATA_HOME", _xdg);
+        Save("HOME", _home);
+    }
+    void TearDown() override {
+        Restore("XDG_DATA_HOME", _xdg);
+        Restore("HOME", _home);
+    }
+
+    static void Set(const char* name, const char* value) {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    static void Save(const char* name, std::optional<std::string>& slot) {
+        if (const char* value = std::getenv(name)) slot = value;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& slot) {
+        Set(name, slot ? slot->c_str() : nullptr);
+    }
+    std::optional<std::string> _xdg, _home;
+};
+
+TEST_F(PrefsDefaultPath, FollowsXdgDataHomeElseHome) {
+    struct Case {
+        const char* xdg;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data", "/data/cellfront/prefs.db"},
+        {nullptr, "/home/player/.local/share/cellfront/prefs.db"},
+        {"", "/home/player/.local/share/cellfront/prefs.db"},
+        {"relative/dir", "/home/player/.local/share/cellfront/prefs.db"},
+    };
+    Set("HOME", "/home/player");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
+        Set("XDG_DATA_HOME", c.xdg);
+        EXPECT_EQ(PrefsStore::DefaultPath(), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace cf
