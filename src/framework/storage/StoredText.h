@@ -1,0 +1,38 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonSerializer.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace cf {
+
+// Saving and loading the values that are stored as text (date-times, lists, dictionaries).
+namespace StoredText {
+
+// Writes the text that `makeText` gives under `key`. Any failure, in making the text or in the
+// store, is logged as "Can`t save data in <key>" and the run goes on; the store then still holds
+// the previous text.
+template <class MakeText>
+void Save(PrefsStore* prefs, const std::string& key, MakeText makeText) {
+    bool saved = false;
+    try {
+        saved = prefs && prefs->SetString(key, makeText());
+    } catch (const std::exception&) {
+        saved = false;
+    }
+    if (!saved) Log::Error("Can`t save data in " + key);
+}
+
+// The record stored as JSON under `key`, or a new one when the key is missing or its text is
+// not such a record. Nothing is logged: bad text stays until the value is next saved.
+template <class T>
+T LoadJson(const PrefsStore& prefs, const std::string& key) {
+    auto value = JsonSerializer::FromJson<T>(prefs.GetString(key, ""));
+    return value ? std::move(*value) : T{};
+}
+
+}  // namespace StoredText
+}  // namespace cf
