@@ -1,0 +1,131 @@
+#include "engine/platform/Renderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+
+namespace cf {
+
+std::unique_ptr<Renderer> Renderer::ForWindow(Window& window, const RendererOptions& options) {
+    Uint32 vsync = options.VSync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(window.Raw(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (!renderer) {
+        Log::Infof("No accelerated renderer ({}), drawing in software", SDL_GetError());
+        renderer.reset(SDL_CreateRenderer(window.Raw(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer) {
+        Log::Errorf("Can't create a renderer for the window: {}", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(std::move(renderer), nullptr));
+}
+
+std::unique_ptr<Renderer> Renderer::Offscreen(glm::ivec2 size) {
+    SdlPtr<SDL_Surface> target(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!target) {
+        Log::Errorf("Can't create an off-screen image of {}x{}: {}", size.x, size.y, SDL_GetError());
+        return nullptr;
+    }
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
+    if (!renderer) {
+        Log::Errorf("Can't create an off-screen renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(std::move(renderer), std::move(target)));
+}
+
+Renderer::Renderer(SdlPtr<SDL_Renderer> renderer, SdlPtr<SDL_Surface> target)
+    : _target(std::move(target)), _renderer(std::move(renderer)) {
+    // Untextured geometry uses the renderer's blend mode; shapes fade at their soft edges.
+    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+}
+
+glm::ivec2 Renderer::OutputSize() const {
+    glm::ivec2 size{0};
+    SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+std::string_view Renderer::DriverName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer.get(), &info) != 0 || !info.name) return {};
+    return info.name;
+}
+
+void Renderer::Flush() {
+    if (_pending.Empty()) return;
+    DrawBatch(_pending, nullptr);
+    _pending.Clear();
+}
+
+void Renderer::Clear(Color color) {
+    _pending.Clear();  // shapes asked for before a clear would be painted over anyway
+    SDL_SetRenderDrawColor(_renderer.get(), color.R, color.G, color.B, color.A);
+    SDL_RenderClear(_renderer.get());
+}
+
+void Renderer::Present() {
+    Flush();
+    SDL_RenderPresent(_renderer.get());
+}
+
+void Renderer::DrawBatch(const ShapeBatch& batch, const Texture* texture) {
+    if (&batch != &_pending) Flush();
+    if (batch.Empty()) return;
+    const auto& vertices = batch.Vertices();
+    const auto& indices = batch.Indices();
+    if (SDL_RenderGeometry(_renderer.get(), texture ? texture->Raw() : nullptr, vertices.data(),
+                           static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size())) != 0)
+        Log::Errorf("Can't draw {} triangles: {}", indices.size() / 3, SDL_GetError());
+}
+
+void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw) {
+    Flush();
+    SDL_Texture* raw = texture.Raw();
+    SDL_SetTextureColorMod(raw, draw.Tint.R, draw.Tint.G, draw.Tint.B);
+    SDL_SetTextureAlphaMod(raw, draw.Tint.A);
+    SDL_RenderCopyExF(_renderer.get(), raw, draw.Source, &draw.Destination, draw.AngleDegrees, nullptr,
+                      SDL_FLIP_NONE);
+}
+
+std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface& surface) {
+    SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(_renderer.get(), &surface));
+    if (!texture) {
+        Log::Errorf("Can't create a {}x{} texture: {}", surface.w, surface.h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return std::make_unique<Texture>(std::move(texture), glm::ivec2(surface.w, surface.h));
+}
+
+std::unique_ptr<Texture> Renderer::LoadTexture(const std::string& path) {
+    SdlPtr<SDL_Surface> surface(IMG_Load(path.c_str()));
+    if (!surface) {
+        Log::Errorf("Can't load the image '{}': {}", path, IMG_GetError());
+        return nullptr;
+    }
+    return CreateTexture(*surface);
+}
+
+Image Renderer::ReadPixels() {
+    Flush();
+    Image image;
+    glm::ivec2 size = OutputSize();
+    image.Width = size.x;
+    image.Height = size.y;
+    image.Rgba.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
+    if (image.Rgba.empty() || SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                   image.Rgba.data(), size.x * 4) != 0) {
+        Log::Errorf("Can't read the {}x{} picture back: {}", size.x, size.y, SDL_GetError());
+        return {};
+    }
+    return image;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    Image image = ReadPixels();
+    return !image.Empty() && image.SavePng(path);
+}
+
+}  // namespace cf

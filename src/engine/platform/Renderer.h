@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+#include "engine/platform/Color.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/SdlHandles.h"
+#include "engine/platform/ShapeBatch.h"
+#include "engine/platform/Texture.h"
+
+namespace cf {
+
+class Window;
+
+struct RendererOptions {
+    bool VSync = true;
+};
+
+// Where a texture goes and how it is tinted.
+struct TextureDraw {
+    SDL_FRect Destination{0.0f, 0.0f, 0.0f, 0.0f};  // pixels
+    Color Tint = Colors::White;                      // multiplies the texture's colours and alpha
+    const SDL_Rect* Source = nullptr;                // part of the texture; null for all of it
+    float AngleDegrees = 0.0f;                       // clockwise, around the destination's centre
+};
+
+// Draws into a window or an off-screen image with SDL_Renderer, in pixels with y down.
+// Shapes added to Shapes() wait in one batch and are drawn together; every other drawing call
+// draws them first, so the picture keeps the order in which things were asked for.
+// Lives no longer than its window (or SdlContext for an off-screen one); textures it made
+// must go before it.
+class Renderer {
+public:
+    // Accelerated when the system has it, software otherwise (or when SDL_RENDER_DRIVER says
+    // so). Null, with the reason logged, when neither works.
+    static std::unique_ptr<Renderer> ForWindow(Window& window, const RendererOptions& options = {});
+    // A software renderer into an image of `size` pixels: drawing with no window at all.
+    static std::unique_ptr<Renderer> Offscreen(glm::ivec2 size);
+
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* Raw() const { return _renderer.get(); }
+    glm::ivec2 OutputSize() const;
+    std::string_view DriverName() const;
+
+    // The pending shapes; drawn at the next Flush() or any other drawing call.
+    ShapeBatch& Shapes() { return _pending; }
+    void Flush();
+
+    void Clear(Color color);
+    void Present();
+    void DrawBatch(const ShapeBatch& batch, const Texture* texture = nullptr);
+    void DrawTexture(const Texture& texture, const TextureDraw& draw);
+
+    // Null, with the reason logged, on failure.
+    std::unique_ptr<Texture> CreateTexture(SDL_Surface& surface);
+    std::unique_ptr<Texture> LoadTexture(const std::string& path);
+
+    // What has been drawn so far this frame. Call before Present(): after it the back buffer
+    // of an accelerated renderer is undefined.
+    Image ReadPixels();
+    // ReadPixels() written as a PNG file; false, with the reason logged, on failure.
+    bool SaveScreenshot(const std::string& path);
+
+private:
+    Renderer(SdlPtr<SDL_Renderer> renderer, SdlPtr<SDL_Surface> target);
+
+    SdlPtr<SDL_Surface> _target;  // off-screen pixels; outlives the renderer that draws on it
+    SdlPtr<SDL_Renderer> _renderer;
+    ShapeBatch _pending;
+};
+
+}  // namespace cf
