@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/platform/InputEvent.h"
+#include "engine/platform/InputTracker.h"
+
+namespace cf {
+
+class Window;
+
+// Reads SDL's event queue once per frame into an InputState, and takes injected events from
+// automation scripts and bots through the same tracker. Works without a window (headless)
+// and without SDL's event subsystem (injected events only). Must not outlive the window.
+class EventPump {
+public:
+    // `window` converts mouse and touch coordinates to pixels and is told of resizes; null
+    // when there is none.
+    explicit EventPump(Window* window = nullptr);
+
+    // Starts a frame: SDL's pending events, then the injected ones in the order they came.
+    const InputState& PollEvents();
+    const InputState& State() const { return _tracker.State(); }
+
+    // Queued for the next PollEvents().
+    void Inject(InputEvent event) { _injected.push_back(std::move(event)); }
+    void InjectPress(glm::vec2 position) { Inject(InputEvent::Mouse(InputEvent::Kind::MouseDown, position)); }
+    void InjectMove(glm::vec2 position) { Inject(InputEvent::Mouse(InputEvent::Kind::MouseMove, position)); }
+    void InjectRelease(glm::vec2 position) { Inject(InputEvent::Mouse(InputEvent::Kind::MouseUp, position)); }
+    void InjectKey(std::string name) { Inject(InputEvent::KeyPress(std::move(name))); }
+
+    // Makes HasTouchScreen report this instead of the devices found, e.g. a bot playing as a
+    // phone on a desktop; nullopt goes back to the real answer.
+    void OverrideTouchScreen(std::optional<bool> hasTouchScreen) { _touchScreenOverride = hasTouchScreen; }
+
+private:
+    void PumpSdl();
+    bool Translate(const SDL_Event& sdl, InputEvent& out);
+    bool TranslateWindow(const SDL_WindowEvent& sdl, InputEvent& out);
+    glm::vec2 FromUnits(float x, float y) const;
+    glm::vec2 FromNormalized(float x, float y) const;
+    bool DetectTouchScreen() const;
+
+    Window* _window;
+    InputTracker _tracker;
+    std::vector<InputEvent> _injected;
+    std::vector<InputEvent> _applying;  // the injected batch being applied; keeps its capacity
+    InputEvent _scratch;                // reused for translated SDL events
+    std::optional<bool> _touchScreenOverride;
+};
+
+}  // namespace cf
