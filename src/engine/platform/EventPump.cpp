@@ -43,6 +43,7 @@ bool EventPump::Translate(const SDL_Event& sdl, InputEvent& out) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+        if (IsTouchPad(sdl.tfinger.touchId)) return false;  // a pad moves the cursor; its fingers aren't on screen
         Kind kind = sdl.type == SDL_FINGERDOWN ? Kind::TouchDown : sdl.type == SDL_FINGERUP ? Kind::TouchUp : Kind::TouchMove;
         out = InputEvent::Finger(kind, static_cast<std::int64_t>(sdl.tfinger.fingerId),
                                  FromNormalized(sdl.tfinger.x, sdl.tfinger.y));
@@ -97,6 +98,11 @@ bool EventPump::DetectTouchScreen() const {
         if (id != SDL_MOUSE_TOUCHID && SDL_GetTouchDeviceType(id) == SDL_TOUCH_DEVICE_DIRECT) return true;
     }
     return false;
+}
+
+bool EventPump::IsTouchPad(SDL_TouchID id) {
+    SDL_TouchDeviceType type = SDL_GetTouchDeviceType(id);
+    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
 }
 
 }  // namespace cf

@@ -44,6 +44,7 @@ private:
     glm::vec2 FromUnits(float x, float y) const;
     glm::vec2 FromNormalized(float x, float y) const;
     bool DetectTouchScreen() const;
+    static bool IsTouchPad(SDL_TouchID id);
 
     Window* _window;
     InputTracker _tracker;

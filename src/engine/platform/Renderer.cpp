@@ -37,6 +37,8 @@ std::unique_ptr<Renderer> Renderer::Offscreen(glm::ivec2 size) {
 
 Renderer::Renderer(SdlPtr<SDL_Renderer> renderer, SdlPtr<SDL_Surface> target)
     : _target(std::move(target)), _renderer(std::move(renderer)) {
+    // Textures made from now on are filtered when scaled: text pulses and sprites stay smooth.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Untextured geometry uses the renderer's blend mode; shapes fade at their soft edges.
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
 }

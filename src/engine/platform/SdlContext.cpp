@@ -26,6 +26,8 @@ bool StartSubsystem(Uint32 flag, const char* what, Need need) {
 }  // namespace
 
 std::unique_ptr<SdlContext> SdlContext::Create(const SdlContextOptions& options) {
+    // The phone's back key comes to the game as the key "AC Back" instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     Started started;
     started.events = StartSubsystem(SDL_INIT_EVENTS | SDL_INIT_TIMER, "events", Need::Required);
     if (!started.events) return nullptr;
