@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "publisher/local/LocalAdManager.h"
+#include "publisher/local/NoAdProvider.h"
+#include "publisher/local/SimulatedAdProvider.h"
+
+namespace cf {
+namespace {
+
+using Zl::ADResult;
+
+struct Answer {
+    ADResult Result;
+    std::string Name;
+    friend bool operator==(const Answer&, const Answer&) = default;
+};
+
+// The manager over a simulated provider, updated the way the publisher services update them.
+class LocalAdManagerTest : public ::testing::Test {
+protected:
+    Zl::AdCallback Record() {
+        return [this](ADResult result, const Zl::ADParam& param) { answers.push_back({result, param.Name}); };
+    }
+    void Update(double seconds) {
+        deferred.RunPending();
+        provider.Update(seconds);
+        ads.Update();
+    }
+    std::vector<std::string> DisplayNames() const {
+        std::vector<std::string> names;
+        for (const auto& display : ads.Displays()) names.push_back(display.Name);
+        return names;
+    }
+
+    DeferredCalls deferred;
+    SimulatedAdProvider provider{SimulatedAdSettings{.Seconds = 3.0}};
+    LocalAdManager ads{provider, deferred};
+    std::vector<Answer> answers;
+};
+
+TEST_F(LocalAdManagerTest, AnOpenedAdvertReportsItsOutcomeWithItsName) {
+    ads.OpenAd("mission_rwdx", Record());
+    Update(2.0);
+    EXPECT_TRUE(answers.empty());
+    Update(1.0);
+    EXPECT_EQ(answers, (std::vector<Answer>{{ADResult::Success, "mission_rwdx"}}));
+}
+
+TEST_F(LocalAdManagerTest, AnAdvertThatIsNotReadyAnswersNotReadyAtTheNextUpdate) {
+    ads.OpenAd("first", Record());
+    ads.OpenAd("second", Record());  // one full-screen advert at a time
+    EXPECT_TRUE(answers.empty());
+    Update(0.0);
+    EXPECT_EQ(answers, (std::vector<Answer>{{ADResult::NotReady, "second"}}));
+}
+
+TEST_F(LocalAdManagerTest, TheBannerStaysUntilClosed) {
+    ads.OpenAd(LocalAdManager::BANNER, nullptr);
+    Update(100.0);
+    EXPECT_EQ(DisplayNames(), std::vector<std::string>{"banner"});
+    // The banner does not take the full-screen slot.
+    EXPECT_TRUE(ads.IsAdReady("level_up"));
+    ads.CloseAd(LocalAdManager::BANNER);
+    EXPECT_TRUE(ads.Displays().empty());
+}
+
+TEST_F(LocalAdManagerTest, NativeAdvertsShowInTheirRectangle) {
+    const Zl::ScreenRect frame{10, 20, 300, 300};
+    ads.OpenYsAd(frame, "load_msg");
+    ASSERT_EQ(ads.Displays().size(), 1u);
+    EXPECT_EQ(ads.Displays()[0].Rect, frame);
+    ads.CloseAd("load_msg");
+    EXPECT_TRUE(ads.Displays().empty());
+}
+
+TEST_F(LocalAdManagerTest, AWaitingNativeAdvertShowsOnceAdvertsAreAvailable) {
+    provider.Configure({.Ready = false});
+    ads.OpenYsAdWhenReady({0, 0, 100, 60}, "mini_video");
+    ads.OpenYsAd({0, 0, 100, 60}, "load_msg");
+    Update(1.0);
+    EXPECT_TRUE(ads.Displays().empty());
+
+    provider.Configure({.Ready = true});
+    Update(1.0);
+    EXPECT_EQ(DisplayNames(), std::vector<std::string>{"mini_video"});
+}
+
+TEST_F(LocalAdManagerTest, ClosingAWaitingNativeAdvertCancelsIt) {
+    provider.Configure({.Ready = false});
+    ads.OpenYsAdWhenReady({0, 0, 100, 60}, "mini_video");
+    ads.CloseAd("mini_video");
+    provider.Configure({.Ready = true});
+    Update(1.0);
+    EXPECT_TRUE(ads.Displays().empty());
+}
+
+TEST_F(LocalAdManagerTest, ClosingAFullScreenAdvertReportsFailed) {
+    ads.OpenAd("level_up", Record());
+    ads.CloseAd("level_up");
+    Update(0.0);
+    EXPECT_EQ(answers, (std::vector<Answer>{{ADResult::Failed, "level_up"}}));
+}
+
+TEST(LocalAdManagerWithoutAdverts, NothingIsReadyOrShown) {
+    DeferredCalls deferred;
+    NoAdProvider provider;
+    LocalAdManager ads(provider, deferred);
+    std::vector<ADResult> answers;
+    ads.OpenAd("mission_rwdx", [&](ADResult result, const Zl::ADParam&) { answers.push_back(result); });
+    ads.OpenAd(LocalAdManager::BANNER, [&](ADResult result, const Zl::ADParam&) { answers.push_back(result); });
+    ads.OpenYsAd({0, 0, 10, 10}, "load_msg");
+    EXPECT_TRUE(answers.empty());
+    deferred.RunPending();
+    EXPECT_EQ(answers, (std::vector<ADResult>{ADResult::NotReady, ADResult::NotReady}));
+    EXPECT_FALSE(ads.IsAdReady("mission_rwdx"));
+    EXPECT_FALSE(ads.IsAdBeOpenInLevel("level_win", 3));
+    EXPECT_TRUE(ads.Displays().empty());
+}
+
+}  // namespace
+}  // namespace cf
