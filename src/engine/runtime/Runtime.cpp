@@ -1,5 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include "engine/core/Log.h"
@@ -104,6 +106,7 @@ void Runtime::Run() {
             _loop.Step(Time::FixedStep);
         }
     }
+    if (!_screenshotAtEnd.empty()) _screenshotPath = std::exchange(_screenshotAtEnd, {});
     // The last picture asked for is taken even when the run ended between two drawn frames.
     if (!_screenshotPath.empty()) {
         _drawThisStep = true;

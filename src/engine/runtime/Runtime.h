@@ -60,6 +60,8 @@ public:
 
     // Saves a PNG of the next drawn frame.
     void RequestScreenshot(std::string path) { _screenshotPath = std::move(path); }
+    // Saves a PNG of the last frame when Run() ends.
+    void RequestScreenshotAtEnd(std::string path) { _screenshotAtEnd = std::move(path); }
 
     // Runs frames until Quit(), the window is closed, or the frame limit is reached. In a
     // window, frames follow real time on the fixed step; headless, they run back to back.
@@ -90,6 +92,7 @@ private:
     Subject<bool> _paused;
     DrawFunction _draw;
     std::string _screenshotPath;
+    std::string _screenshotAtEnd;
     bool _quitRequested = false;
     bool _drawThisStep = true;
 };
