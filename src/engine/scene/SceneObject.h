@@ -138,24 +138,24 @@ private:
     glm::mat4 LocalMatrix() const;
     bool CanHoldChildren() const;
 
-    std::string _name;
-    Scene* _scene;
+    // The transform, read and written by tweens every frame, comes first.
     SceneObject* _parent = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
-
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     // A dirty object's descendants are dirty too, so marking can stop at a dirty node.
-    mutable glm::mat4 _localToWorld{1.0f};
     mutable bool _worldDirty = true;
-
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyMarked = false;
     bool _tearingDown = false;  // inside FlushDestroyed's teardown of its subtree
     bool _keptOnLoad = false;
+    mutable glm::mat4 _localToWorld{1.0f};
+    std::vector<std::unique_ptr<SceneObject>> _children;
+
+    std::string _name;
+    Scene* _scene;
+    std::vector<std::unique_ptr<Component>> _components;
 
     // Last member: ends (disposing what is tied to it) before the rest of the object goes.
     Lifetime _lifetime;

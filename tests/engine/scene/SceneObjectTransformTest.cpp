@@ -1,27 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransformExpectations.h"
 
 namespace cf {
 namespace {
 
-constexpr float EPS = 1e-4f;
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, EPS);
-    EXPECT_NEAR(actual.y, expected.y, EPS);
-    EXPECT_NEAR(actual.z, expected.z, EPS);
-}
-
-void ExpectSameRotation(const glm::quat& actual, const glm::quat& expected) {
-    // q and -q are the same rotation.
-    EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, EPS);
-}
-
-glm::quat AboutY(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+using testing::AboutY;
+using testing::ExpectNear;
+using testing::ExpectSameRotation;
 
 // A parent at (10, 0, 0), turned 90 degrees about y and scaled by 2: its local +x points
 // along world -z.

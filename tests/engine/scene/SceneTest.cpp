@@ -20,8 +20,8 @@ void WatchLifetime(SceneObject& object, Journal& journal) {
 }
 
 struct DestructionFixture : ::testing::Test {
+    Journal journal;  // outlives the scene, whose teardown writes to it
     Scene scene;
-    Journal journal;
     SceneObject& root = scene.CreateObject("root");
     SceneObject& child = scene.CreateObject("child", &root);
     SceneObject& leaf = scene.CreateObject("leaf", &child);
@@ -93,18 +93,20 @@ TEST(SceneDestruction, ObjectsMarkedDuringTheFlushGoInTheSameFlush) {
 
 TEST(SceneDestruction, NothingCanBeHungUnderAnObjectBeingTornDown) {
     struct AdoptsOnDestroy : Component {
-        void OnDestroy() override { Made = &Owner().GetScene().CreateObject("late", &Owner()); }
+        explicit AdoptsOnDestroy(SceneObject*& made) : Made(&made) {}
+        void OnDestroy() override { *Made = &Owner().GetScene().CreateObject("late", &Owner()); }
         std::unique_ptr<Component> Clone() const override { return nullptr; }
-        SceneObject* Made = nullptr;
+        SceneObject** Made;
     };
     Scene scene;
+    SceneObject* made = nullptr;
     SceneObject& doomed = scene.CreateObject("doomed");
-    auto& component = doomed.AddComponent<AdoptsOnDestroy>();
+    doomed.AddComponent<AdoptsOnDestroy>(made);
     doomed.Destroy();
     scene.FlushDestroyed();
     ASSERT_EQ(scene.RootCount(), 1u);
-    EXPECT_EQ(&scene.GetRoot(0), component.Made);
-    EXPECT_EQ(scene.GetRoot(0).Name(), "late");
+    EXPECT_EQ(&scene.GetRoot(0), made);
+    EXPECT_EQ(made->Name(), "late");
 }
 
 TEST(SceneDestruction, UnloadKeepsOnlyObjectsMarkedToSurvive) {
@@ -138,9 +140,9 @@ TEST(SceneDestruction, DestroyingTheSceneEndsEveryLifetime) {
 }
 
 struct TemplateFixture : ::testing::Test {
+    Journal journal;
     Scene library;
     Scene scene;
-    Journal journal;
     SceneObject& templ = library.CreateObject("unit");
     SceneObject& body = library.CreateObject("body", &templ);
     SceneObject& face = library.CreateObject("face", &body);
@@ -215,8 +217,8 @@ TEST_F(TemplateFixture, ComponentsOfACopySeeTheWholeCopyWhenAttached) {
 }
 
 TEST(SceneObjectActivity, ActiveInHierarchyFollowsAncestorsAndNotifiesChanges) {
-    Scene scene;
     Journal journal;
+    Scene scene;
     SceneObject& root = scene.CreateObject("root");
     SceneObject& child = scene.CreateObject("child", &root);
     SceneObject& off = scene.CreateObject("off", &child);
@@ -240,8 +242,8 @@ TEST(SceneObjectActivity, ActiveInHierarchyFollowsAncestorsAndNotifiesChanges) {
 }
 
 TEST(SceneLookup, FindAndFindComponentSkipDestroyedAndInactiveObjects) {
-    Scene scene;
     Journal journal;
+    Scene scene;
     SceneObject& hidden = scene.CreateObject("target");
     hidden.AddComponent<JournalComponent>(journal, 1);
     hidden.SetActive(false);
