@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/tween/ValueTween.h"
+
+namespace cf {
+
+// Plays every tween and sequence of one run. Owned by the runtime, which calls Advance() once
+// per frame after timers and routines and before destroyed objects are flushed. A tween that
+// touches an object must be linked to that object's lifetime (the object and value helpers
+// link themselves) or be killed before the object goes.
+//
+// Each tween moves by the delta of its own clock (game time stands still at a time scale of
+// 0; unscaled time goes on). Tweens run in the order they were made. A tween made before
+// Advance in the same frame moves in it; one made during Advance (in a callback) first moves
+// in the next frame. A tween killed during Advance does not move again, even later in the
+// same pass. In a steady frame Advance allocates nothing.
+//
+// Destroying the runner drops all tweens without calling any callback.
+class TweenRunner {
+public:
+    // `random` gives the directions of shakes, so a seeded run shakes alike every time.
+    explicit TweenRunner(Random& random);
+    TweenRunner(const TweenRunner&) = delete;
+    TweenRunner& operator=(const TweenRunner&) = delete;
+    ~TweenRunner();
+
+    void Advance(const Time& time);
+
+    // Tweens a float, glm::vec2, glm::vec3, glm::vec4 (colour) or glm::quat (the short way
+    // round) from the getter's value at the start to `end` over `duration` seconds, eased
+    // OutQuad unless told otherwise.
+    template <class T>
+    TweenHandle To(std::type_identity_t<Getter<T>> getter, std::type_identity_t<Setter<T>> setter, T end,
+                   float duration);
+
+    // An empty sequence to fill before the next Advance.
+    Sequence CreateSequence();
+    // Calls `callback` once after `delay` seconds of `clock`.
+    TweenHandle DelayedCall(float delay, std::function<void()> callback, Clock clock = Clock::Game);
+
+    // Kills every tween (with `complete`, each first jumps to its end).
+    void KillAll(bool complete = false);
+    // Top-level tweens and sequences that have not ended.
+    std::size_t ActiveCount() const;
+    Random& GetRandom() { return _random; }
+
+    // For the makers of tweens: takes a new tween into the running list.
+    TweenHandle Add(std::shared_ptr<detail::TweenCore> tween);
+    // Kills `tween` when `lifetime` ends. Tweens linked to one lifetime share one entry in
+    // it, so a long-lived object that tweens often does not pile up entries.
+    void Link(const std::shared_ptr<detail::TweenCore>& tween, Lifetime& lifetime);
+    // A top-level tween has ended or gone into a sequence; the list is tidied after Advance.
+    void NoteDead() { _hasDead = true; }
+
+private:
+    struct LinkGroup;
+
+    void Compact();
+
+    Random& _random;
+    std::vector<std::shared_ptr<detail::TweenCore>> _tweens;
+    std::vector<std::shared_ptr<detail::TweenCore>> _dropped;  // reused by Compact
+    std::unordered_map<const Lifetime*, std::shared_ptr<LinkGroup>> _links;
+    bool _advancing = false;
+    bool _hasDead = false;
+};
+
+template <class T>
+TweenHandle TweenRunner::To(std::type_identity_t<Getter<T>> getter, std::type_identity_t<Setter<T>> setter, T end,
+                            float duration) {
+    static_assert(detail::IS_TWEENABLE<T>, "To() tweens float, glm::vec2, glm::vec3, glm::vec4 and glm::quat");
+    if (!getter || !setter) {
+        Log::Error("TweenRunner::To: a tween needs both a getter and a setter; none made");
+        return {};
+    }
+    return Add(std::make_shared<detail::ValueTween<T>>(*this, std::move(getter), std::move(setter), end,
+                                                       detail::CheckedDuration(duration, "TweenRunner::To")));
+}
+
+}  // namespace cf
