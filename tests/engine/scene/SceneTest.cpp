@@ -272,3 +272,28 @@ TEST(SceneActive, ADestroyedSceneIsNoLongerActive) {
 
 }  // namespace
 }  // namespace cf
+
+#include "engine/scene/Orientation.h"
+
+namespace cf {
+namespace {
+
+TEST(Orientation, LookRotationTurnsForwardOntoTheDirectionWithUpKept) {
+    struct Case {
+        glm::vec3 forward;
+    };
+    for (const Case c : {Case{{1, 0, 0}}, Case{{0, 0, -1}}, Case{{1, 0, 1}}, Case{{0, -1, 1}}}) {
+        const glm::quat q = LookRotation(c.forward);
+        const glm::vec3 f = q * LOCAL_FORWARD;
+        const glm::vec3 expected = glm::normalize(c.forward);
+        EXPECT_NEAR(glm::distance(f, expected), 0.0f, 1e-5f);
+        EXPECT_GE((q * WORLD_UP).y, 0.0f);               // never upside down
+        EXPECT_NEAR((q * glm::vec3(1, 0, 0)).y, 0.0f, 1e-5f);  // right stays level
+    }
+    // Facing the camera side (world back) is a half turn about y.
+    const glm::quat back = LookRotation({0, 0, -1});
+    EXPECT_NEAR(std::abs(glm::dot(back, glm::angleAxis(glm::pi<float>(), WORLD_UP))), 1.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace cf
