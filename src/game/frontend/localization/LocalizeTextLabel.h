@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "game/frontend/localization/LocalizationString.h"
+
+namespace cf {
+
+// Sets the text of its object's text label from an authored key each time the object is
+// enabled, so a label shows the run's language without code of its own.
+//
+// The label is found through a lookup given at construction that, for an object, returns how
+// to set its label's text (empty when the object has no label). The lookup works on whatever
+// object the component is on, so template copies write to their own label. LabelOfType<T>()
+// makes the lookup for a label component T with SetText(std::string).
+class LocalizeTextLabel : public Component {
+public:
+    using TextSink = std::function<void(const std::string&)>;
+    using LabelLookup = std::function<TextSink(SceneObject&)>;
+
+    LocalizeTextLabel(LocalizationString localString, LabelLookup findLabel);
+
+    const LocalizationString& LocalString() const { return _localString; }
+
+    void OnEnable() override;
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    LocalizationString _localString;
+    LabelLookup _findLabel;
+};
+
+// The lookup for a label component of type TLabel on the object.
+template <class TLabel>
+    requires requires(TLabel& label, const std::string& text) { label.SetText(text); }
+LocalizeTextLabel::LabelLookup LabelOfType() {
+    return [](SceneObject& object) -> LocalizeTextLabel::TextSink {
+        TLabel* label = object.GetComponent<TLabel>();
+        if (!label) return {};
+        return [label](const std::string& text) { label->SetText(text); };
+    };
+}
+
+}  // namespace cf
