@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Lifetime.h"
@@ -42,13 +43,13 @@ TEST(Lifetime, EndDisposesTiedWorkAndEmptiesHandles) {
     struct Target {
         Lifetime lifetime;
     };
-    auto target = std::make_unique<Target>();
-    Handle<Target> handle(target.get(), target->lifetime);
+    std::optional<Target> target(std::in_place);
+    Handle<Target> handle(&*target, target->lifetime);
     bool aliveSeenByStop = true;
     Lifetime* lifetime = &target->lifetime;
     Disposable([&] { aliveSeenByStop = lifetime->IsAlive(); }).AddTo(target->lifetime);
 
-    EXPECT_EQ(handle.Get(), target.get());
+    EXPECT_EQ(handle.Get(), &*target);
     target.reset();
     EXPECT_FALSE(aliveSeenByStop);
     EXPECT_EQ(handle.Get(), nullptr);
