@@ -43,4 +43,8 @@ void MonoTimer::CountDown() {
     if (_timerDuration <= 0.0f) _fired.OnNext(Unit{});
 }
 
+void MonoTimer::FollowPause(const Observable<bool>& paused) {
+    paused.Subscribe([this](const bool& isPaused) { Paused(isPaused); }).AddTo(_lifetime);
+}
+
 }  // namespace cf

@@ -39,6 +39,9 @@ public:
     // Focus lost or application paused (true): stop counting, keeping both values, so
     // background time doesn't count. Back (false): count on from where it stopped.
     void Paused(bool isPaused);
+    // Takes focus and pause from the app's events (the runtime's PausedAsObservable) for as
+    // long as the timer lives.
+    void FollowPause(const Observable<bool>& paused);
 
 private:
     Clock TimerClock() const { return _unscaledTimer ? Clock::Unscaled : Clock::Game; }

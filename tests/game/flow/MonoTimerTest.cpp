@@ -89,15 +89,17 @@ TEST_F(MonoTimerTest, TheFrameItStartsInDoesNotCount) {
 }
 
 TEST_F(MonoTimerTest, LosingFocusStopsTheCountdownAndRegainingItGoesOnWhereItStopped) {
+    Subject<bool> appPaused;  // as the runtime sends focus and background events
+    timer.FollowPause(appPaused.AsObservable());
     timer.SetDuration(1.0f);
     Frames(2);
-    timer.Paused(true);
+    appPaused.OnNext(true);
     Frames(5);
     EXPECT_FLOAT_EQ(timer.TimerDuration(), 1.0f - 2 * STEP);
     EXPECT_FLOAT_EQ(timer.Passed(), 2 * STEP);
     EXPECT_EQ(scheduler.RoutineCount(), 0u);
 
-    timer.Paused(false);
+    appPaused.OnNext(false);
     timer.Paused(false);  // already running: no second routine
     Frames(1);
     EXPECT_FLOAT_EQ(timer.TimerDuration(), 1.0f - 3 * STEP);
