@@ -20,11 +20,11 @@ class Time;
 
 // What the audio manager works with; all of it outlives the component.
 struct AudioMrgSetup {
-    Mixer& mixer;                    // plays everything; its "SoundVolume" and "MusicVolume" follow the switches
-    PrefsStore& prefs;               // keeps the three switches
-    const Time& time;                // the frame counter the source pool recycles by
+    Mixer& mixer;                        // plays everything; "SoundVolume" and "MusicVolume" follow the switches
+    PrefsStore& prefs;                   // keeps the three switches
+    const Time& time;                    // the frame counter the source pool recycles by
     std::filesystem::path soundsFolder;  // holds "<name>.ogg" for every AudioClipPath name
-    std::function<void()> vibrate;   // shakes the phone once; may be empty
+    std::function<void()> vibrate;       // shakes the phone once (the publisher's ShockPhone); may be empty
 };
 
 // The game's sound effects and background music, addressed by AudioClipPath names, and the
