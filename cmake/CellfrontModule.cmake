@@ -1,11 +1,26 @@
-# cf_module(<name> DIR <src-dir> [DEPS <targets...>])
-# A static library of one module: the sources in src/<dir>, and, when tests are built, a test
-# executable of the sources in tests/<dir> registered with ctest. Keeping modules apart lets a
-# change rebuild and relink only what depends on it.
+# cf_module(<name> DIR <src-dir> | DIRS <src-dirs...> [DEPS <targets...>] [TEST_DEPS <targets...>])
+# A static library of one module: the sources under src/<dir> and, when tests are built, a test
+# executable of the sources under tests/<dir>, registered with ctest. Keeping modules apart lets
+# a change rebuild and relink only what depends on it.
+#
+# A subsystem's views live in its "presentation" subfolder (src/game/map/presentation, ...) but
+# build as a module of their own, so a module given with DIR leaves those subfolders out.
 function(cf_module name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;TEST_DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/src/${ARG_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "DIR" "DIRS;DEPS;TEST_DEPS" ${ARGN})
+  set(dirs ${ARG_DIR} ${ARG_DIRS})
+  set(sources "")
+  set(tests "")
+  foreach(dir ${dirs})
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
+    file(GLOB_RECURSE dir_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
+    list(APPEND sources ${dir_sources})
+    list(APPEND tests ${dir_tests})
+  endforeach()
+  if(ARG_DIR)
+    list(FILTER sources EXCLUDE REGEX "/presentation/")
+    list(FILTER tests EXCLUDE REGEX "/presentation/")
+  endif()
+
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -16,16 +31,12 @@ function(cf_module name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
 
-  if(CF_BUILD_TESTS)
-    file(GLOB_RECURSE tests CONFIGURE_DEPENDS
-      ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
-    if(tests)
-      add_executable(${name}_tests ${tests})
-      target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-      target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-      gtest_discover_tests(${name}_tests
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software")
-    endif()
+  if(CF_BUILD_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}_tests
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software")
   endif()
 endfunction()
