@@ -128,14 +128,15 @@ TEST_F(PointerFixture, HitTestReportsPointerOverBlockingElementsOnly) {
     UiImage& decoration = AddImage("decoration", {0, -300}, {200, 100});
     decoration.SetRaycastTarget(false);
     const std::function<bool(glm::vec2)> overUI = canvas.HitTest();
+    const glm::vec2 overBackdrop = Screen({0, 300});
 
-    EXPECT_TRUE(overUI(Screen({0, 300})));
+    EXPECT_TRUE(overUI(overBackdrop));
     EXPECT_FALSE(overUI(Screen({0, -300})));
     EXPECT_FALSE(overUI(Screen({0, 0})));
 
     root.Destroy();
     scene.FlushDestroyed();
-    EXPECT_FALSE(overUI(Screen({0, 300}))) << "the canvas is gone";
+    EXPECT_FALSE(overUI(overBackdrop)) << "the canvas is gone";
 }
 
 TEST_F(PointerFixture, TouchFollowsTheFirstFingerAndCancelClicksNothing) {
