@@ -176,6 +176,28 @@ TEST_F(PointerFixture, ButtonDestroyedDuringThePressClicksNothing) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(PointerFixture, TemplateCopiesAreLaidOutAndClickedOnTheirOwn) {
+    Scene library;
+    SceneObject& templ = library.CreateObject("coin");
+    UiRect::On(templ).Place({0.5f, 0.5f}, {100, 100}, {-200, 0});
+    UiImage& templImage = templ.AddComponent<UiImage>();
+    UiButton& templButton = templ.AddComponent<UiButton>();
+    int templateClicks = 0;
+    subscriptions.Add(templButton.OnClickAsObservable().Subscribe([&](const Unit&) { ++templateClicks; }));
+
+    SceneObject& copy = scene.Instantiate(templ, &root);
+    UiButton& button = *copy.GetComponent<UiButton>();
+    subscriptions.Add(button.OnClickAsObservable().Subscribe([this](const Unit&) { ++clicks["copy"]; }));
+    EXPECT_NEAR(UiRect::On(copy).ScreenPosition().x, 160.0f, 0.01f);
+    EXPECT_EQ(button.TargetGraphic(), copy.GetComponent<UiImage>()) << "not the template's image";
+
+    Tap({-200, 0});
+    EXPECT_EQ(clicks["copy"], 1);
+    EXPECT_EQ(templateClicks, 0);
+    button.SetInteractable(false);
+    EXPECT_EQ(templImage.Tint(), glm::vec4(1.0f)) << "the template keeps its look";
+}
+
 TEST_F(PointerFixture, ClickHandlerMayTearTheInterfaceDown) {
     UiButton& restart = AddButton("restart", {0, 0}, {100, 100});
     subscriptions.Add(restart.OnClickAsObservable().Subscribe([this](const Unit&) { scene.UnloadAll(); }));
