@@ -1,0 +1,258 @@
+#include "game/map/LevelTemplateLoader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <set>
+
+#include "engine/json/JsonField.h"
+#include "engine/json/JsonFile.h"
+#include "game/map/TeamIDExtensions.h"
+
+namespace cf {
+
+namespace {
+
+using nlohmann::json;
+
+// Reads one document, collecting every problem instead of stopping at the first.
+class TemplateReader {
+public:
+    TemplateReader(std::string_view name, std::vector<std::string>& problems) : _name(name), _problems(problems) {}
+
+    void Problem(const JsonPointer& at, std::string_view problem) {
+        _problems.push_back(JsonFile::Problem(_name, at, problem));
+    }
+
+    // Member `key` as T into `out`: false when it is absent (a problem when `required`) or bad.
+    template <class T>
+    bool Read(const json& object, std::string_view key, T& out, const JsonPointer& at, bool required = true) {
+        const auto member = object.find(key);
+        if (member == object.end() || member->is_null()) {
+            if (required) Problem(at / std::string(key), "is missing");
+            return false;
+        }
+        try {
+            out = JsonField::As<T>(*member, at / std::string(key));
+            return true;
+        } catch (const JsonValueError& error) {
+            _problems.push_back(JsonFile::Problem(_name, error.what()));
+            return false;
+        }
+    }
+
+    // An array of exactly `size` numbers.
+    bool ReadNumbers(const json& object, std::string_view key, std::size_t size, std::vector<float>& out,
+                     const JsonPointer& at, bool required = true) {
+        if (!Read(object, key, out, at, required)) return false;
+        if (out.size() == size) return true;
+        Problem(at / std::string(key), "must be an array of " + std::to_string(size) + " numbers");
+        return false;
+    }
+
+    bool ReadGroundPoint(const json& object, std::string_view key, glm::vec2& out, const JsonPointer& at) {
+        std::vector<float> numbers;
+        if (!ReadNumbers(object, key, 2, numbers, at)) return false;
+        out = {numbers[0], numbers[1]};
+        return true;
+    }
+
+    std::optional<TeamID> ReadTeamName(std::string_view name, const JsonPointer& at) {
+        if (auto team = TeamIDExtensions::Parse(name)) return team;
+        Problem(at, "'" + std::string(name) + "' is not a team (None, Player, Enemy_1, Enemy_2 or Enemy_3)");
+        return std::nullopt;
+    }
+
+    // Members other than `known` are reported: a misspelt field would otherwise be ignored.
+    void CheckKnown(const json& object, const JsonPointer& at, std::initializer_list<std::string_view> known) {
+        for (const auto& [key, value] : object.items()) {
+            if (std::find(known.begin(), known.end(), key) == known.end()) Problem(at / key, "is not a known field");
+        }
+    }
+
+    bool IsObject(const json& value, const JsonPointer& at) {
+        if (value.is_object()) return true;
+        Problem(at, "must be an object");
+        return false;
+    }
+
+private:
+    std::string _name;
+    std::vector<std::string>& _problems;
+};
+
+void CheckPositive(TemplateReader& reader, float value, const JsonPointer& at) {
+    if (!(value > 0.0f) || !std::isfinite(value)) reader.Problem(at, "must be greater than 0");
+}
+
+void ReadRules(TemplateReader& reader, const json& document, LevelTemplate& level) {
+    const JsonPointer at = JsonPointer() / "rules";
+    const auto rules = document.find("rules");
+    if (rules == document.end()) {
+        reader.Problem(at, "is missing");
+        return;
+    }
+    if (!reader.IsObject(*rules, at)) return;
+    for (const auto& [key, value] : rules->items()) {
+        const JsonPointer entryAt = at / key;
+        const auto team = reader.ReadTeamName(key, entryAt);
+        if (!team || !reader.IsObject(value, entryAt)) continue;
+        reader.CheckKnown(value, entryAt, {"growthInterval", "growthPower", "maxPower"});
+        CellRulesData data;
+        if (reader.Read(value, "growthInterval", data.GrowthInterval, entryAt))
+            CheckPositive(reader, data.GrowthInterval, entryAt / "growthInterval");
+        reader.Read(value, "growthPower", data.GrowthPower, entryAt);
+        if (reader.Read(value, "maxPower", data.MaxPower, entryAt) && data.MaxPower < 0)
+            reader.Problem(entryAt / "maxPower", "must be 0 or more");
+        level.Rules.Set(*team, data);
+    }
+}
+
+void ReadCell(TemplateReader& reader, const json& value, const JsonPointer& at, LevelTemplate& level) {
+    if (!reader.IsObject(value, at)) return;
+    reader.CheckKnown(value, at, {"name", "position", "hitRadius", "triggerRadius", "triggerAlwaysOn", "team", "power"});
+    CellTemplate cell;
+    if (reader.Read(value, "name", cell.Name, at) && cell.Name.empty()) reader.Problem(at / "name", "must not be empty");
+    reader.ReadGroundPoint(value, "position", cell.Position, at);
+    const bool hasHit = reader.Read(value, "hitRadius", cell.HitRadius, at);
+    if (hasHit) CheckPositive(reader, cell.HitRadius, at / "hitRadius");
+    if (reader.Read(value, "triggerRadius", cell.TriggerRadius, at) && hasHit && !(cell.TriggerRadius >= cell.HitRadius))
+        reader.Problem(at / "triggerRadius", "must be at least the hitRadius");
+    reader.Read(value, "triggerAlwaysOn", cell.TriggerAlwaysOn, at, false);
+    std::string team;
+    if (reader.Read(value, "team", team, at)) {
+        if (auto parsed = reader.ReadTeamName(team, at / "team")) cell.Team = *parsed;
+    }
+    if (reader.Read(value, "power", cell.Power, at, false) && cell.Power < 0)
+        reader.Problem(at / "power", "must be 0 or more");
+    level.Cells.push_back(std::move(cell));
+}
+
+void ReadCells(TemplateReader& reader, const json& document, LevelTemplate& level) {
+    const JsonPointer at = JsonPointer() / "cells";
+    const auto cells = document.find("cells");
+    if (cells == document.end() || !cells->is_array() || cells->empty()) {
+        reader.Problem(at, cells == document.end() ? "is missing" : "must be a non-empty array of cells");
+        return;
+    }
+    for (std::size_t i = 0; i < cells->size(); ++i) ReadCell(reader, (*cells)[i], at / i, level);
+
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < level.Cells.size(); ++i) {
+        const CellTemplate& cell = level.Cells[i];
+        if (!cell.Name.empty() && !names.insert(cell.Name).second)
+            reader.Problem(at / i / "name", "'" + cell.Name + "' is the name of an earlier cell");
+        TeamID team = cell.Team;
+        CellRulesData ignored;
+        if (!level.Rules.TryGetValue(team, ignored))
+            reader.Problem(at / i / "team", TeamIDExtensions::Name(team) + " owns this cell but has no entry in /rules");
+    }
+}
+
+void ReadObstacle(TemplateReader& reader, const json& value, const JsonPointer& at, LevelTemplate& level) {
+    if (!reader.IsObject(value, at)) return;
+    ObstacleTemplate obstacle;
+    std::string shape;
+    if (!reader.Read(value, "shape", shape, at)) return;
+    if (shape == "segment") {
+        reader.CheckKnown(value, at, {"shape", "from", "to", "thickness"});
+        obstacle.Kind = ObstacleTemplate::Shape::Segment;
+        reader.ReadGroundPoint(value, "from", obstacle.From, at);
+        reader.ReadGroundPoint(value, "to", obstacle.To, at);
+        if (reader.Read(value, "thickness", obstacle.Thickness, at, false) && obstacle.Thickness < 0.0f)
+            reader.Problem(at / "thickness", "must be 0 or more");
+    } else if (shape == "box") {
+        reader.CheckKnown(value, at, {"shape", "center", "size", "rotation"});
+        obstacle.Kind = ObstacleTemplate::Shape::Box;
+        reader.ReadGroundPoint(value, "center", obstacle.Center, at);
+        if (reader.ReadGroundPoint(value, "size", obstacle.Size, at)) {
+            CheckPositive(reader, obstacle.Size.x, at / "size" / 0);
+            CheckPositive(reader, obstacle.Size.y, at / "size" / 1);
+        }
+        reader.Read(value, "rotation", obstacle.Rotation, at, false);
+    } else {
+        reader.Problem(at / "shape", "must be \"segment\" or \"box\"");
+        return;
+    }
+    level.Obstacles.push_back(obstacle);
+}
+
+void ReadObstacles(TemplateReader& reader, const json& document, LevelTemplate& level) {
+    const JsonPointer at = JsonPointer() / "obstacles";
+    const auto obstacles = document.find("obstacles");
+    if (obstacles == document.end() || obstacles->is_null()) return;
+    if (!obstacles->is_array()) {
+        reader.Problem(at, "must be an array");
+        return;
+    }
+    for (std::size_t i = 0; i < obstacles->size(); ++i) ReadObstacle(reader, (*obstacles)[i], at / i, level);
+}
+
+void ReadEnemies(TemplateReader& reader, const json& document, LevelTemplate& level) {
+    const JsonPointer at = JsonPointer() / "enemies";
+    const auto enemies = document.find("enemies");
+    if (enemies == document.end() || enemies->is_null()) return;
+    if (!reader.IsObject(*enemies, at)) return;
+    for (const auto& [key, value] : enemies->items()) {
+        const auto team = reader.ReadTeamName(key, at / key);
+        if (!team) continue;
+        if (!TeamIDExtensions::IsEnemy(*team)) {
+            reader.Problem(at / key, "only enemy teams (Enemy_1, Enemy_2, Enemy_3) have enemy settings");
+            continue;
+        }
+        if (reader.IsObject(value, at / key)) level.Enemies.Set(*team, value);
+    }
+}
+
+void ReadTutorial(TemplateReader& reader, const json& document, LevelTemplate& level) {
+    const JsonPointer at = JsonPointer() / "tutorial";
+    if (!reader.Read(document, "tutorial", level.TutorialCells, JsonPointer(), false)) return;
+    for (std::size_t i = 0; i < level.TutorialCells.size(); ++i) {
+        const std::string& name = level.TutorialCells[i];
+        const bool exists = std::any_of(level.Cells.begin(), level.Cells.end(),
+                                        [&](const CellTemplate& cell) { return cell.Name == name; });
+        if (!exists) reader.Problem(at / i, "'" + name + "' is not a cell of this level");
+    }
+}
+
+}  // namespace
+
+LevelTemplateLoad LevelTemplateLoader::Load(const std::filesystem::path& path) {
+    JsonLoadResult loaded = JsonFile::Load(path);
+    if (!loaded) return {nullptr, {loaded.Error}};
+    return FromJson(*loaded.Document, path.string());
+}
+
+LevelTemplateLoad LevelTemplateLoader::Parse(std::string_view text, std::string_view name) {
+    JsonLoadResult parsed = JsonFile::Parse(text, name);
+    if (!parsed) return {nullptr, {parsed.Error}};
+    return FromJson(*parsed.Document, name);
+}
+
+LevelTemplateLoad LevelTemplateLoader::FromJson(const json& document, std::string_view name) {
+    LevelTemplateLoad result;
+    TemplateReader reader(name, result.Problems);
+    if (!reader.IsObject(document, JsonPointer())) return result;
+
+    auto level = std::make_shared<LevelTemplate>();
+    level->File = std::string(name);
+    level->Name = std::filesystem::path(name).stem().string();
+    reader.Read(document, "name", level->Name, JsonPointer(), false);
+    if (reader.Read(document, "marchingSpeed", level->MarchingSpeed, JsonPointer()))
+        CheckPositive(reader, level->MarchingSpeed, JsonPointer() / "marchingSpeed");
+    std::vector<float> camera;
+    if (reader.ReadNumbers(document, "camera", 3, camera, JsonPointer()))
+        level->CameraPosition = {camera[0], camera[1], camera[2]};
+    ReadRules(reader, document, *level);
+    ReadCells(reader, document, *level);
+    ReadObstacles(reader, document, *level);
+    ReadEnemies(reader, document, *level);
+    ReadTutorial(reader, document, *level);
+    level->Document = document;
+
+    if (result.Problems.empty()) result.Template = std::move(level);
+    return result;
+}
+
+}  // namespace cf

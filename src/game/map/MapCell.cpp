@@ -1,0 +1,131 @@
+#include "game/map/MapCell.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "game/map/IMapCellPresenter.h"
+#include "game/map/MapCellsRules.h"
+#include "game/units/GrowthSpeedCustomer.h"
+#include "game/units/MutantFactory.h"
+#include "game/units/MutantUnit.h"
+
+namespace cf {
+
+namespace {
+
+// What a cell that was never initialised grows by: nothing.
+constexpr CellRulesData UNSET_RULES{1.0e6f, 0, 0};
+
+}  // namespace
+
+MapCell::MapCell(BattleServices services, TeamID startTeam, std::int32_t startPower, float hitRadius,
+                 float triggerRadius)
+    : _services(services),
+      _startTeam(startTeam),
+      _startPower(startPower),
+      _hitRadius(hitRadius),
+      _triggerRadius(triggerRadius) {}
+
+const CellRulesData& MapCell::CurrentRules() const { return _rules ? _rules->GetRules(_owner.Value()) : UNSET_RULES; }
+
+float MapCell::GrowthInterval() const {
+    return _growthSpeedCustomer ? _growthSpeedCustomer->GetGrowthSpeed(*this) : CurrentRules().GrowthInterval;
+}
+
+glm::vec3 MapCell::Position() const { return Object().Position(); }
+
+const std::string& MapCell::Name() const { return Object().Name(); }
+
+void MapCell::OnAttach() {
+    // The timer is a member, so it is stopped by hand when the object's life ends.
+    Disposable([this] { PauseCount(); }).AddTo(Object().GetLifetime());
+}
+
+void MapCell::Init(const CellsColorsScheme* colorsScheme, MutantFactory& factory, const MapCellsRules& rules,
+                   GrowthSpeedCustomer& growthSpeedCustomer) {
+    CanAttack = true;
+    _owner.SetValue(_startTeam);
+    _factory = &factory;
+    _rules = &rules;
+    _growthSpeedCustomer = &growthSpeedCustomer;
+    growthSpeedCustomer.Changed()
+        .Subscribe([this](const GrowthSpeedCustomer*) {
+            // A paused cell (frozen, say) stays paused through speed changes.
+            if (IsCounting()) StartCount();
+        })
+        .AddTo(Object().GetLifetime());
+    if (auto* presenter = Object().GetComponent<IMapCellPresenter>()) presenter->Init(colorsScheme, *this);
+    CreateMutant(_startPower);
+}
+
+void MapCell::CreateMutant(std::int32_t power) {
+    if (!_factory) {
+        Log::Errorf("MapCell '{}': a stack was asked for before Init; none made", Name());
+        return;
+    }
+    MutantUnit& unit = _factory->CreateMutant(_owner.Value());
+    _currentUnit.SetValue(&unit);
+    unit.Object().SetPosition(Position());
+    unit.Power.SetValue(power);
+    unit.Defend(*this);
+}
+
+void MapCell::Attack(MapCell& target) {
+    MutantUnit* unit = _currentUnit.Value();
+    if (!unit || unit->Power.Value() <= 0) return;
+    unit->MoveTo(target);
+    CreateMutant(0);
+    _spawnVFX.OnNext(Unit{});
+}
+
+void MapCell::CaptureCell(MutantUnit& unit) {
+    MutantUnit* current = _currentUnit.Value();
+    if (&unit == current) return;
+    const bool heldByPlayer = current && current->Owner() == TeamID::Player;
+    const bool takenByPlayer = unit.Owner() == TeamID::Player;
+    if (heldByPlayer && !takenByPlayer)
+        _services.Feedback.PlaySound("game_lose");
+    else if (!heldByPlayer && takenByPlayer)
+        _services.Feedback.PlaySound("game_gain");
+    _currentUnit.SetValue(&unit);
+    _owner.SetValue(unit.Owner());
+    unit.Defend(*this);
+    StartCount();
+}
+
+void MapCell::StartCount() {
+    _growthTimer.Dispose();
+    const double period = GrowthInterval();
+    _growthTimer = _services.Timers.Every(Clock::Game, period, [this] { GrowthPower(1); });
+}
+
+void MapCell::PauseCount() { _growthTimer.Dispose(); }
+
+void MapCell::GrowthBy(float duration) {
+    const float interval = CurrentRules().GrowthInterval;
+    if (!(interval > 0.0f)) return;
+    const float ticks = std::floor(duration / interval);
+    // Far more ticks than any cap needs; keeps the conversion defined.
+    GrowthPower(static_cast<int>(std::clamp(ticks, 0.0f, 1.0e6f)));
+}
+
+void MapCell::GrowthPower(int ticksCount) {
+    MutantUnit* unit = _currentUnit.Value();
+    // A tick while the stack merges, fights or marches is lost, not kept for later.
+    if (!unit || unit->State() != UnitState::Defend) return;
+    const CellRulesData& rules = CurrentRules();
+    const std::int32_t power = unit->Power.Value();
+    if (power >= rules.MaxPower) return;
+    const std::int64_t grown = static_cast<std::int64_t>(power) +
+                               static_cast<std::int64_t>(ticksCount) * static_cast<std::int64_t>(rules.GrowthPower);
+    unit->Power.SetValue(static_cast<std::int32_t>(std::min<std::int64_t>(grown, rules.MaxPower)));
+}
+
+std::unique_ptr<Component> MapCell::Clone() const {
+    return std::make_unique<MapCell>(_services, _startTeam, _startPower, _hitRadius, _triggerRadius);
+}
+
+}  // namespace cf

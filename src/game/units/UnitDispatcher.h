@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/reactive/Observable.h"
+#include "engine/reactive/Subject.h"
+#include "engine/scene/Component.h"
+#include "game/units/BattleServices.h"
+#include "game/units/UnitState.h"
+
+namespace cf {
+
+class MutantFactory;
+class MutantUnit;
+class SceneObject;
+
+// Drives every stack of a level, once per frame: marching stacks step in a straight line to
+// their target, stacks of different teams that meet on the way fight, arrivals merge into a
+// friendly stack, wait for a busy one or fight the defender (and may take the cell), defenders
+// walk back to their cell centre, and dead stacks are removed. Player and enemy stacks alike.
+//
+// Lifetime: on the level's units object, next to the factory. The pass and every subscription
+// are tied to that object and end with the level; the fight and merge resolutions are tied to
+// the stacks that play them.
+class UnitDispatcher : public Component {
+public:
+    static constexpr float INTERCEPTION_RADIUS = 1.25f;  // marching stacks this close (or closer) fight
+    static constexpr float ARRIVAL_RADIUS = 1.25f;       // closer than this to the target stack: arrived
+    static constexpr float HOME_TOLERANCE = 0.01f;       // a defender this close to its cell is home
+
+    // `moveSpeed` is the marching speed in world units per second of game time.
+    UnitDispatcher(MutantFactory& factory, float moveSpeed, BattleServices services);
+
+    // Registers every stack the factory makes from now on. Once, by Level::Init, before the
+    // cells make their stacks.
+    void Init();
+    // Starts the per-frame pass; it runs until the level is destroyed. A second call on a
+    // running dispatcher does nothing, so resuming play never runs two passes.
+    void StartControll();
+    bool IsControlling() const { return _controlling; }
+    // Every player stack, in list order, dances.
+    void PlayersDance();
+
+    // Every live stack of the level, in creation order.
+    const std::vector<MutantUnit*>& Mutants() const { return _mutants; }
+    std::size_t Count() const { return _mutants.size(); }
+    // A dead stack, after it was removed from the list (its object is going).
+    Observable<MutantUnit*> MutantDead() const { return _mutantDead.AsObservable(); }
+    float MoveSpeed() const { return _mutantMoveSpeed; }
+
+    // One pass; the per-frame callback calls it, and so may a bench.
+    void ControllUnits(const Time& time);
+
+    std::unique_ptr<Component> Clone() const override { return nullptr; }
+
+private:
+    using Handler = void (UnitDispatcher::*)(MutantUnit&);
+
+    void AddMutant(MutantUnit* unit);
+    void Forget(MutantUnit* unit);
+    void RemoveDead();
+
+    void DefendUnitsHandler(MutantUnit& unit);
+    void WaitUnitsHandler(MutantUnit& unit);
+    void MovesUnitsHandler(MutantUnit& unit);
+    void MoveUnitTo(MutantUnit& unit, const SceneObject& target);
+    MutantUnit* FindInterception(const MutantUnit& unit) const;
+
+    using Resolution = void (UnitDispatcher::*)(MutantUnit&, MutantUnit&);
+
+    // Both stacks play their attack; `resolve` runs when the second one's has ended.
+    void StartDuel(MutantUnit& unit, MutantUnit& other, Resolution resolve);
+    void StartMerge(MutantUnit& unit, MutantUnit& target);
+    void ResolveMeeting(MutantUnit& unit, MutantUnit& other);
+    void ResolveMerge(MutantUnit& unit, MutantUnit& target);
+    void ResolveFight(MutantUnit& unit, MutantUnit& defender);
+    void PlayPlayerSound(const MutantUnit& unit, const char* sound);
+
+    MutantFactory& _factory;
+    float _mutantMoveSpeed;
+    BattleServices _services;
+    std::vector<MutantUnit*> _mutants;
+    Subject<MutantUnit*> _mutantDead;
+    std::array<Handler, 9> _stateHandles{};  // by UnitState; empty: the stack stands still
+    float _frameSeconds = 0.0f;              // game time of the frame being passed
+    bool _initialised = false;
+    bool _controlling = false;
+};
+
+}  // namespace cf

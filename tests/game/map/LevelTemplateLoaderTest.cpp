@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/fixtures/BattleFixture.h"
+#include "game/map/LevelTemplateLoader.h"
+
+namespace cf {
+namespace {
+
+using nlohmann::json;
+
+TEST(LevelTemplateLoader, ReadsEveryPartOfAnAuthoredLevel) {
+    LevelTemplateLoad load = LevelTemplateLoader::Load(testing::FixturePath("crossroads.json"));
+    for (const auto& problem : load.Problems) ADD_FAILURE() << problem;
+    ASSERT_TRUE(load);
+    const LevelTemplate& level = *load.Template;
+    EXPECT_EQ(level.Name, "crossroads");
+    EXPECT_FLOAT_EQ(level.MarchingSpeed, 2.5f);
+    EXPECT_EQ(level.CameraPosition, glm::vec3(0.0f, 14.0f, -9.0f));
+    ASSERT_EQ(level.Cells.size(), 5u);
+    const CellTemplate& well = level.Cells[2];
+    EXPECT_EQ(well.Name, "well");
+    EXPECT_EQ(well.Position, glm::vec2(4.0f, 0.0f));
+    EXPECT_FLOAT_EQ(well.HitRadius, 0.8f);
+    EXPECT_FLOAT_EQ(well.TriggerRadius, 1.4f);
+    EXPECT_TRUE(well.TriggerAlwaysOn);
+    EXPECT_FALSE(level.Cells[0].TriggerAlwaysOn);
+    EXPECT_EQ(level.Cells[4].Team, TeamID::Enemy_2);
+    CellRulesData rules;
+    ASSERT_TRUE(level.Rules.TryGetValue(TeamID::Enemy_2, rules));
+    EXPECT_FLOAT_EQ(rules.GrowthInterval, 1.25f);
+    EXPECT_EQ(rules.GrowthPower, 2);
+    EXPECT_EQ(rules.MaxPower, 35);
+    ASSERT_EQ(level.Obstacles.size(), 2u);
+    EXPECT_EQ(level.Obstacles[0].Kind, ObstacleTemplate::Shape::Segment);
+    EXPECT_FLOAT_EQ(level.Obstacles[0].Thickness, 0.3f);
+    EXPECT_EQ(level.Obstacles[1].Kind, ObstacleTemplate::Shape::Box);
+    EXPECT_EQ(level.Obstacles[1].Size, glm::vec2(1.0f, 2.0f));
+    EXPECT_FLOAT_EQ(level.Obstacles[1].Rotation, 45.0f);
+    json enemy;
+    ASSERT_TRUE(level.Enemies.TryGetValue(TeamID::Enemy_2, enemy));
+    EXPECT_EQ(enemy["allowedAttackPlayerTurn"], 2);
+    EXPECT_TRUE(level.TutorialCells.empty());
+    EXPECT_EQ(level.Document["name"], "crossroads");
+}
+
+TEST(LevelTemplateLoader, ABrokenTextIsReportedWithItsPosition) {
+    LevelTemplateLoad load = LevelTemplateLoader::Parse("{\n  \"cells\": [,]\n}", "levels/bad.json");
+    EXPECT_FALSE(load);
+    ASSERT_EQ(load.Problems.size(), 1u);
+    EXPECT_EQ(load.Problems[0].rfind("levels/bad.json:2:", 0), 0u) << load.Problems[0];
+}
+
+const json VALID = json::parse(R"({
+  "marchingSpeed": 2,
+  "camera": [0, 10, -6],
+  "rules": {"Player": {"growthInterval": 1, "growthPower": 1, "maxPower": 40},
+            "Enemy_1": {"growthInterval": 1, "growthPower": 1, "maxPower": 40}},
+  "cells": [{"name": "a", "position": [0, 0], "hitRadius": 1, "triggerRadius": 1.5, "team": "Player", "power": 5},
+            {"name": "b", "position": [5, 0], "hitRadius": 1, "triggerRadius": 1.5, "team": "Enemy_1", "power": 5}]
+})");
+
+struct ProblemCase {
+    std::string What;
+    std::function<void(json&)> Break;
+    std::string Expected;  // the whole message, file and field included
+};
+
+void PrintTo(const ProblemCase& c, std::ostream* out) { *out << c.What; }
+
+class LevelProblems : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(LevelProblems, AreReportedWithTheFileAndTheField) {
+    json document = VALID;
+    GetParam().Break(document);
+    LevelTemplateLoad load = LevelTemplateLoader::FromJson(document, "levels/level_03.json");
+    EXPECT_FALSE(load);
+    EXPECT_NE(std::find(load.Problems.begin(), load.Problems.end(), GetParam().Expected), load.Problems.end())
+        << ::testing::PrintToString(load.Problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LevelProblems,
+    ::testing::Values(
+        ProblemCase{"no cells", [](json& d) { d.erase("cells"); }, "levels/level_03.json: /cells: is missing"},
+        ProblemCase{"empty cells", [](json& d) { d["cells"] = json::array(); },
+                    "levels/level_03.json: /cells: must be a non-empty array of cells"},
+        ProblemCase{"duplicate name", [](json& d) { d["cells"][1]["name"] = "a"; },
+                    "levels/level_03.json: /cells/1/name: 'a' is the name of an earlier cell"},
+        ProblemCase{"team without rules", [](json& d) { d["rules"].erase("Enemy_1"); },
+                    "levels/level_03.json: /cells/1/team: Enemy_1 owns this cell but has no entry in /rules"},
+        ProblemCase{"negative power", [](json& d) { d["cells"][0]["power"] = -1; },
+                    "levels/level_03.json: /cells/0/power: must be 0 or more"},
+        ProblemCase{"fractional power", [](json& d) { d["cells"][0]["power"] = 2.5; },
+                    "levels/level_03.json: /cells/0/power: must be an integer from -2147483648 to 2147483647"},
+        ProblemCase{"zero interval", [](json& d) { d["rules"]["Player"]["growthInterval"] = 0; },
+                    "levels/level_03.json: /rules/Player/growthInterval: must be greater than 0"},
+        ProblemCase{"unknown team", [](json& d) { d["cells"][1]["team"] = "Enemy_9"; },
+                    "levels/level_03.json: /cells/1/team: 'Enemy_9' is not a team (None, Player, Enemy_1, Enemy_2 or "
+                    "Enemy_3)"},
+        ProblemCase{"small trigger", [](json& d) { d["cells"][0]["triggerRadius"] = 0.5; },
+                    "levels/level_03.json: /cells/0/triggerRadius: must be at least the hitRadius"},
+        ProblemCase{"misspelt field", [](json& d) { d["cells"][0]["powr"] = 3; },
+                    "levels/level_03.json: /cells/0/powr: is not a known field"},
+        ProblemCase{"short position", [](json& d) { d["cells"][0]["position"] = json::array({1}); },
+                    "levels/level_03.json: /cells/0/position: must be an array of 2 numbers"},
+        ProblemCase{"standing still", [](json& d) { d["marchingSpeed"] = 0; },
+                    "levels/level_03.json: /marchingSpeed: must be greater than 0"},
+        ProblemCase{"no camera", [](json& d) { d.erase("camera"); }, "levels/level_03.json: /camera: is missing"},
+        ProblemCase{"obstacle shape", [](json& d) { d["obstacles"] = json::parse(R"([{"shape": "circle"}])"); },
+                    "levels/level_03.json: /obstacles/0/shape: must be \"segment\" or \"box\""},
+        ProblemCase{"flat box", [](json& d) {
+                        d["obstacles"] = json::parse(R"([{"shape": "box", "center": [0, 0], "size": [1, 0]}])");
+                    },
+                    "levels/level_03.json: /obstacles/0/size/1: must be greater than 0"},
+        ProblemCase{"player enemy settings", [](json& d) { d["enemies"] = json::parse(R"({"Player": {}})"); },
+                    "levels/level_03.json: /enemies/Player: only enemy teams (Enemy_1, Enemy_2, Enemy_3) have enemy "
+                    "settings"},
+        ProblemCase{"tutorial cell", [](json& d) { d["tutorial"] = json::array({"a", "z"}); },
+                    "levels/level_03.json: /tutorial/1: 'z' is not a cell of this level"}));
+
+TEST(LevelTemplateLoader, ReportsEveryProblemOfADocumentAtOnce) {
+    json document = VALID;
+    document["cells"][0]["power"] = -3;
+    document["cells"][1]["hitRadius"] = "big";
+    document["marchingSpeed"] = -1;
+    LevelTemplateLoad load = LevelTemplateLoader::FromJson(document, "x.json");
+    EXPECT_FALSE(load);
+    EXPECT_EQ(load.Problems.size(), 3u) << ::testing::PrintToString(load.Problems);
+}
+
+TEST(LevelTemplateLoader, TheNameDefaultsToTheFileAndOtherSectionsAreKept) {
+    json document = VALID;
+    document["bonuses"] = json::parse(R"({"interval": 30})");
+    LevelTemplateLoad load = LevelTemplateLoader::FromJson(document, "levels/level_07.json");
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load.Template->Name, "level_07");
+    EXPECT_EQ(load.Template->Document["bonuses"]["interval"], 30);
+}
+
+}  // namespace
+}  // namespace cf
