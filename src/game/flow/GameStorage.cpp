@@ -1,0 +1,42 @@
+#include "game/flow/GameStorage.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game/flow/DVR.h"
+
+namespace cf {
+
+GameStorage::GameStorage(GameStorageAuthoring authoring) : _authoring(std::move(authoring)) {}
+
+GameStorage::~GameStorage() {
+    // Only a loaded storage has a key to save under; a storage that never loaded has no session.
+    if (_loaded) LastSession.SetToNow();
+}
+
+int GameStorage::UpgradeLevel(UpgradeType type) const {
+    int level = 0;
+    UpgradeLevels.TryGetValue(type, level);
+    return level;
+}
+
+void GameStorage::ValidateProperties() {
+    _loaded = true;
+    ValidateLevelIndex();
+    ValidateSkins();
+}
+
+void GameStorage::ValidateLevelIndex() {
+    if (LevelIndex.IsDebug()) return;
+    const double startLevel = DVR::START_LEVEL;
+    // NaN compares false and changes nothing; a huge remote value is held to the int range.
+    if (!(startLevel > static_cast<double>(LevelIndex.Value()))) return;
+    const double truncated = std::min(std::trunc(startLevel), static_cast<double>(std::numeric_limits<std::int32_t>::max()));
+    LevelIndex.SetValue(static_cast<std::int32_t>(truncated));
+}
+
+void GameStorage::ValidateSkins() {
+    if (Skins.Count() == 0) Skins.Add(0);
+}
+
+}  // namespace cf

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "framework/storage/BaseGameStorage.h"
+#include "framework/storage/SerializableDictionary.h"
+#include "framework/storage/SerializedList.h"
+#include "framework/storage/StoragePropertyBool.h"
+#include "framework/storage/StoragePropertyDateTime.h"
+#include "framework/storage/StoragePropertyDictionary.h"
+#include "framework/storage/StoragePropertyInt.h"
+#include "framework/storage/StoragePropertyList.h"
+#include "game/flow/UpgradeType.h"
+
+namespace cf {
+
+// The level of each upgrade the player bought, by upgrade; a missing upgrade is at level 0.
+class UpgradeLevelDictionary : public SerializableDictionary<UpgradeType, int> {};
+
+class UpgradeLevelsProperty : public StoragePropertyDictionary<UpgradeLevelDictionary, UpgradeType, int> {
+public:
+    using StoragePropertyDictionary::StoragePropertyDictionary;
+};
+
+// The skins the player owns, in the order they were obtained.
+class SkinsList : public SerializedList<int> {
+public:
+    using SerializedList::SerializedList;
+};
+
+class SkinsProperty : public StoragePropertyList<SkinsList, int> {
+public:
+    using StoragePropertyList::StoragePropertyList;
+};
+
+// A value as the game is shipped with it: what a stored field holds before it is loaded (and
+// when its key is missing), and whether it is a debug value that is never saved.
+template <class T>
+struct AuthoredValue {
+    T Value{};
+    StorageMode Mode = StorageMode::Persistent;
+};
+
+// The authored start of every field of GameStorage. A release build keeps every Mode
+// Persistent; the defaults are a new player's.
+struct GameStorageAuthoring {
+    AuthoredValue<std::int32_t> LevelIndex{0};
+    AuthoredValue<std::int32_t> Coins{0};
+    AuthoredValue<bool> Vibro{true};
+    AuthoredValue<bool> Sound{true};
+    AuthoredValue<std::int32_t> RestartGrowFactor{0};
+    AuthoredValue<std::int32_t> SkinIndex{0};
+    AuthoredValue<std::int32_t> WinStreak{0};
+    AuthoredValue<bool> InterMessageShowed{false};
+    AuthoredValue<bool> RateUsShowed{false};
+    AuthoredValue<bool> NoAds{false};
+    AuthoredValue<UpgradeLevelDictionary> UpgradeLevels{};
+    AuthoredValue<SkinsList> Skins{};
+    StorageMode LastSessionMode = StorageMode::Persistent;
+    // The current UTC time for LastSession; the device clock unless a test gives another.
+    StoragePropertyDateTime::Clock UtcNow = [] { return std::chrono::system_clock::now(); };
+};
+
+// The game's saved state. Each field is saved under its upper-cased name ("LEVELINDEX") and
+// written through on every change; the field order is the load order and the save format.
+//
+// Lifetime: Load() once at start-up (the init state); the PrefsStore given to it must outlive
+// this object. When a loaded storage is destroyed (the game quits), LastSession is set to the
+// current UTC time, which saves it.
+class GameStorage : public BaseGameStorage {
+private:
+    // Declared before the fields, which are initialised from it.
+    GameStorageAuthoring _authoring;
+
+public:
+    explicit GameStorage(GameStorageAuthoring authoring = {});
+    ~GameStorage() override;
+
+    CF_STORAGE_FIELD(StoragePropertyInt, LevelIndex, _authoring.LevelIndex.Value, _authoring.LevelIndex.Mode);
+    CF_STORAGE_FIELD(StoragePropertyInt, Coins, _authoring.Coins.Value, _authoring.Coins.Mode);
+    CF_STORAGE_FIELD(StoragePropertyBool, Vibro, _authoring.Vibro.Value, _authoring.Vibro.Mode);
+    CF_STORAGE_FIELD(StoragePropertyBool, Sound, _authoring.Sound.Value, _authoring.Sound.Mode);
+    CF_STORAGE_FIELD(StoragePropertyInt, RestartGrowFactor, _authoring.RestartGrowFactor.Value,
+                     _authoring.RestartGrowFactor.Mode);
+    CF_STORAGE_FIELD(StoragePropertyInt, SkinIndex, _authoring.SkinIndex.Value, _authoring.SkinIndex.Mode);
+    CF_STORAGE_FIELD(StoragePropertyInt, WinStreak, _authoring.WinStreak.Value, _authoring.WinStreak.Mode);
+    CF_STORAGE_FIELD(StoragePropertyBool, InterMessageShowed, _authoring.InterMessageShowed.Value,
+                     _authoring.InterMessageShowed.Mode);
+    CF_STORAGE_FIELD(StoragePropertyBool, RateUsShowed, _authoring.RateUsShowed.Value, _authoring.RateUsShowed.Mode);
+    CF_STORAGE_FIELD(StoragePropertyBool, NoAds, _authoring.NoAds.Value, _authoring.NoAds.Mode);
+    CF_STORAGE_FIELD(UpgradeLevelsProperty, UpgradeLevels, _authoring.UpgradeLevels.Value,
+                     _authoring.UpgradeLevels.Mode);
+    CF_STORAGE_FIELD(SkinsProperty, Skins, _authoring.Skins.Value, _authoring.Skins.Mode);
+    CF_STORAGE_FIELD(StoragePropertyDateTime, LastSession, _authoring.LastSessionMode, _authoring.UtcNow);
+
+    // The stored level of `type`; 0 when the player never bought it.
+    int UpgradeLevel(UpgradeType type) const;
+
+    // Raises a level index below the remote START_LEVEL to it (truncated); a debug LevelIndex
+    // is left alone.
+    void ValidateLevelIndex();
+    // Gives a player without skins the default skin 0.
+    void ValidateSkins();
+
+protected:
+    void ValidateProperties() override;
+
+private:
+    bool _loaded = false;
+};
+
+}  // namespace cf
