@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/json/JsonField.h"
 #include "engine/json/JsonFile.h"
 #include "game/map/TeamIDExtensions.h"
@@ -47,7 +49,7 @@ public:
                      const JsonPointer& at, bool required = true) {
         if (!Read(object, key, out, at, required)) return false;
         if (out.size() == size) return true;
-        Problem(at / std::string(key), "must be an array of " + std::to_string(size) + " numbers");
+        Problem(at / std::string(key), fmt::format("must be an array of {} numbers", size));
         return false;
     }
 
@@ -60,7 +62,7 @@ public:
 
     std::optional<TeamID> ReadTeamName(std::string_view name, const JsonPointer& at) {
         if (auto team = TeamIDExtensions::Parse(name)) return team;
-        Problem(at, "'" + std::string(name) + "' is not a team (None, Player, Enemy_1, Enemy_2 or Enemy_3)");
+        Problem(at, fmt::format("'{}' is not a team (None, Player, Enemy_1, Enemy_2 or Enemy_3)", name));
         return std::nullopt;
     }
 
@@ -142,11 +144,11 @@ void ReadCells(TemplateReader& reader, const json& document, LevelTemplate& leve
     for (std::size_t i = 0; i < level.Cells.size(); ++i) {
         const CellTemplate& cell = level.Cells[i];
         if (!cell.Name.empty() && !names.insert(cell.Name).second)
-            reader.Problem(at / i / "name", "'" + cell.Name + "' is the name of an earlier cell");
+            reader.Problem(at / i / "name", fmt::format("'{}' is the name of an earlier cell", cell.Name));
         TeamID team = cell.Team;
         CellRulesData ignored;
         if (!level.Rules.TryGetValue(team, ignored))
-            reader.Problem(at / i / "team", TeamIDExtensions::Name(team) + " owns this cell but has no entry in /rules");
+            reader.Problem(at / i / "team", fmt::format("{} owns this cell but has no entry in /rules", TeamIDExtensions::Name(team)));
     }
 }
 
@@ -212,7 +214,7 @@ void ReadTutorial(TemplateReader& reader, const json& document, LevelTemplate& l
         const std::string& name = level.TutorialCells[i];
         const bool exists = std::any_of(level.Cells.begin(), level.Cells.end(),
                                         [&](const CellTemplate& cell) { return cell.Name == name; });
-        if (!exists) reader.Problem(at / i, "'" + name + "' is not a cell of this level");
+        if (!exists) reader.Problem(at / i, fmt::format("'{}' is not a cell of this level", name));
     }
 }
 

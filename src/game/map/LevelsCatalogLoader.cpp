@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "engine/json/JsonField.h"
 #include "engine/json/JsonFile.h"
 #include "game/map/LevelTemplateLoader.h"
@@ -65,7 +67,7 @@ private:
             Problem(at, "must be an object");
             return {};
         }
-        std::string name = "storage " + at.back();
+        std::string name = fmt::format("storage {}", at.back());
         ReadValue(value, "name", name, at / "name", false);
         std::vector<std::string> files;
         ReadValue(value, "levels", files, at / "levels");

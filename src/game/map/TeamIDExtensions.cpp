@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include <fmt/format.h>
+
 namespace cf {
 
 namespace {
@@ -26,7 +28,7 @@ bool TeamIDExtensions::IsEnemy(TeamID team) {
 std::string TeamIDExtensions::Name(TeamID team) {
     for (const auto& [value, name] : NAMES)
         if (value == team) return std::string(name);
-    return "TeamID(" + std::to_string(static_cast<int>(team)) + ")";
+    return fmt::format("TeamID({})", static_cast<int>(team));
 }
 
 std::optional<TeamID> TeamIDExtensions::Parse(std::string_view name) {

@@ -117,10 +117,18 @@ void MutantUnit::FaceTowards(const glm::vec3& point) {
     const glm::vec3 forward = direction / length;
     // Straight up or down has no heading to turn to.
     if (glm::length(glm::cross(WORLD_UP, forward)) < 1e-6f) return;
-    Object().SetRotation(glm::quatLookAtLH(forward, WORLD_UP));
+    Face(forward);
 }
 
-void MutantUnit::FaceCamera() { Object().SetRotation(glm::angleAxis(glm::radians(180.0f), WORLD_UP)); }
+void MutantUnit::FaceCamera() { Face(glm::vec3(0.0f, 0.0f, -1.0f)); }
+
+void MutantUnit::Face(const glm::vec3& forward) {
+    // Within about a thousandth of a radian, and not turned by anyone else since: the same heading.
+    if (Object().LocalRotation() == _facingRotation && glm::dot(forward, _facing) > 1.0f - 1e-6f) return;
+    Object().SetRotation(glm::quatLookAtLH(forward, WORLD_UP));
+    _facing = forward;
+    _facingRotation = Object().LocalRotation();
+}
 
 bool MutantUnit::CheckInitialised(const char* operation) const {
     if (_services) return true;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/reactive/IReadOnlyReactiveProperty.h"
@@ -108,6 +109,9 @@ public:
 
 private:
     bool CheckInitialised(const char* operation) const;
+    // Turns the stack so that its forward is `forward` (unit length); nothing when it already
+    // faces that way, as a marching stack does frame after frame.
+    void Face(const glm::vec3& forward);
     // Runs `action` `seconds` of game time from now, unless the stack's object is gone by then.
     void After(double seconds, std::function<void()> action);
 
@@ -116,6 +120,9 @@ private:
     UnitState _state = UnitState::Defend;
     MapCell* _ownCell = nullptr;
     MapCell* _attackTargetCell = nullptr;
+
+    glm::vec3 _facing{0.0f};  // the forward last turned to, with the local rotation that gave it
+    glm::quat _facingRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
     ReactiveProperty<bool> _walk{false};
     Subject<Unit> _attackStarted;

@@ -73,6 +73,7 @@ void UnitDispatcher::Forget(MutantUnit* unit) {
 
 void UnitDispatcher::ControllUnits(const Time& time) {
     _frameSeconds = static_cast<float>(time.DeltaTime());
+    BeginPass();
     // By index: stacks created during the pass are appended and handled in the same pass.
     for (std::size_t i = 0; i < _mutants.size(); ++i) {
         MutantUnit& unit = *_mutants[i];
@@ -80,6 +81,16 @@ void UnitDispatcher::ControllUnits(const Time& time) {
         if (state < _stateHandles.size() && _stateHandles[state]) (this->*_stateHandles[state])(unit);
     }
     RemoveDead();
+}
+
+void UnitDispatcher::BeginPass() {
+    // A stack within the radius of another now stood at most one step further away when the pass
+    // began (only the pass moves stacks, each at most once), so squares of the radius plus a step
+    // hold every candidate in the 3 x 3 squares around the stack that looks.
+    const float step = std::max(0.0f, _mutantMoveSpeed * _frameSeconds);
+    _grid.Reset(INTERCEPTION_RADIUS + step + 0.001f, _mutants.size());
+    for (std::size_t i = 0; i < _mutants.size(); ++i) _grid.Insert(i, _mutants[i]->Object().Position());
+    _passStart = _mutants.size();
 }
 
 void UnitDispatcher::RemoveDead() {
@@ -138,13 +149,21 @@ void UnitDispatcher::MoveUnitTo(MutantUnit& unit, const SceneObject& target) {
 }
 
 MutantUnit* UnitDispatcher::FindInterception(const MutantUnit& unit) const {
+    // The first stack in list order that qualifies, as a walk over the whole list would find it;
+    // the grid only spares the walk the stacks that are far away.
     const glm::vec3 position = unit.Object().Position();
-    const float radius = INTERCEPTION_RADIUS * INTERCEPTION_RADIUS;
-    for (MutantUnit* other : _mutants) {
-        if (other == &unit || other->State() != UnitState::Move || other->Owner() == unit.Owner()) continue;
-        if (DistanceSquared(position, other->Object().Position()) <= radius) return other;
-    }
-    return nullptr;
+    std::size_t first = _mutants.size();
+    auto consider = [&](std::size_t index) {
+        if (index < first && Intercepts(unit, position, *_mutants[index])) first = index;
+    };
+    _grid.ForEachNear(position, consider);
+    for (std::size_t index = _passStart; index < first; ++index) consider(index);
+    return first < _mutants.size() ? _mutants[first] : nullptr;
+}
+
+bool UnitDispatcher::Intercepts(const MutantUnit& unit, const glm::vec3& position, const MutantUnit& other) const {
+    if (&other == &unit || other.State() != UnitState::Move || other.Owner() == unit.Owner()) return false;
+    return DistanceSquared(position, other.Object().Position()) <= INTERCEPTION_RADIUS * INTERCEPTION_RADIUS;
 }
 
 void UnitDispatcher::StartDuel(MutantUnit& unit, MutantUnit& other, Resolution resolve) {

@@ -12,6 +12,7 @@
 #include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 #include "game/units/BattleServices.h"
+#include "game/units/InterceptionGrid.h"
 #include "game/units/UnitState.h"
 
 namespace cf {
@@ -24,6 +25,10 @@ class SceneObject;
 // their target, stacks of different teams that meet on the way fight, arrivals merge into a
 // friendly stack, wait for a busy one or fight the defender (and may take the cell), defenders
 // walk back to their cell centre, and dead stacks are removed. Player and enemy stacks alike.
+//
+// Interception takes the first stack in list order that qualifies; to find it without testing
+// every pair it looks only at the stacks bucketed near the one that looks (InterceptionGrid),
+// which gives the same stack a walk over the whole list would.
 //
 // Lifetime: on the level's units object, next to the factory. The pass and every subscription
 // are tied to that object and end with the level; the fight and merge resolutions are tied to
@@ -62,6 +67,7 @@ public:
 private:
     using Handler = void (UnitDispatcher::*)(MutantUnit&);
 
+    void BeginPass();
     void AddMutant(MutantUnit* unit);
     void Forget(MutantUnit* unit);
     void RemoveDead();
@@ -71,6 +77,7 @@ private:
     void MovesUnitsHandler(MutantUnit& unit);
     void MoveUnitTo(MutantUnit& unit, const SceneObject& target);
     MutantUnit* FindInterception(const MutantUnit& unit) const;
+    bool Intercepts(const MutantUnit& unit, const glm::vec3& position, const MutantUnit& other) const;
 
     using Resolution = void (UnitDispatcher::*)(MutantUnit&, MutantUnit&);
 
@@ -89,6 +96,10 @@ private:
     Subject<MutantUnit*> _mutantDead;
     std::array<Handler, 9> _stateHandles{};  // by UnitState; empty: the stack stands still
     float _frameSeconds = 0.0f;              // game time of the frame being passed
+    // Where every stack stood when the pass began; the stacks made during the pass come after
+    // _passStart in the list and are not in it.
+    InterceptionGrid _grid;
+    std::size_t _passStart = 0;
     bool _initialised = false;
     bool _controlling = false;
 };

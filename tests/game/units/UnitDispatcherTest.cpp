@@ -310,5 +310,55 @@ TEST_F(DispatcherTest, AStoppedGameClockHoldsMarchingStacksWhereTheyAre) {
     EXPECT_EQ(marching.State(), UnitState::Move);
 }
 
+TEST_F(DispatcherTest, MarchingStacksMeetInTheFirstFrameTheyComeWithinTheRadius) {
+    Build(Arena(6.0f, {{"west", "Player", 5, -50, 0}, {"east", "Enemy_1", 3, 50, 0}}));
+    MutantUnit& eastbound = Send("west", "east", 0.0f);
+    MutantUnit& westbound = Send("east", "west", 10.0f);
+    // 0.1 per frame each: after 44 frames they stand 1.2 apart, after 43 frames 1.4.
+    Frames(43);
+    EXPECT_EQ(eastbound.State(), UnitState::Move);
+    Frame();
+    EXPECT_EQ(eastbound.State(), UnitState::Attack);
+    EXPECT_EQ(westbound.State(), UnitState::Attack);
+}
+
+// Stacks strewn at random, some marching and some not, of three teams: one pass must pair them
+// exactly as a walk over the whole list in order would.
+TEST_F(DispatcherTest, TheNearbySearchPairsStacksAsAWalkOverTheWholeListWould) {
+    const char* teams[] = {"Player", "Enemy_1", "Enemy_2"};
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Random draw(seed);
+        std::vector<testing::ArenaCell> cells;
+        for (int i = 0; i < 60; ++i)
+            cells.push_back({"c" + std::to_string(i), teams[i % 3], 1 + i % 7, 1000.0f + static_cast<float>(i) * 10, 0});
+        cells.push_back({"far", "None", 1, -5000, 0});
+        Build(Arena(0.0f, cells));
+        std::vector<MutantUnit*> stacks;
+        for (int i = 0; i < 60; ++i) {
+            const std::string name = "c" + std::to_string(i);
+            const bool marches = draw.Value() < 0.7f;
+            MutantUnit& unit = UnitOn(name);
+            if (marches) Cell(name).Attack(Cell("far"));
+            unit.Object().SetPosition({draw.Range(0.0f, 12.0f), 0.0f, draw.Range(0.0f, 12.0f)});
+            stacks.push_back(&unit);
+        }
+        std::vector<UnitState> expected;
+        for (MutantUnit* unit : Dispatcher().Mutants()) expected.push_back(unit->State());
+        const auto& listed = Dispatcher().Mutants();
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            if (expected[i] != UnitState::Move) continue;
+            for (std::size_t j = 0; j < listed.size(); ++j) {
+                if (j == i || expected[j] != UnitState::Move || listed[j]->Owner() == listed[i]->Owner()) continue;
+                if (glm::distance(listed[i]->Object().Position(), listed[j]->Object().Position()) > 1.25f) continue;
+                expected[i] = expected[j] = UnitState::Attack;
+                break;
+            }
+        }
+        const std::vector<MutantUnit*> before(listed.begin(), listed.end());
+        Frame();
+        for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i]->State(), expected[i]) << "seed " << seed;
+    }
+}
+
 }  // namespace
 }  // namespace cf
