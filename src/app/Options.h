@@ -16,6 +16,17 @@ struct Options {
     std::string logPath;        // empty: log to stderr only
     std::string screenshotPath; // empty: no screenshot at the end
     std::string contentPath;    // empty: the content folder found beside the program
+
+    // Content check: report every problem of a content folder and exit.
+    bool validateContent = false;
+    std::string validateContentPath;  // empty: the content folder in use
+
+    // Headless battles.
+    std::string bot = "greedy";       // the player bot (PlayerBots::Names())
+    std::optional<int> level;         // the level index to play; unset: the stored one, or 0
+    int levels = 1;                   // how many levels to play from there, one after the other
+    double timeLimit = 600.0;         // seconds of game time before a battle counts as undecided
+    std::string balanceReportPath;    // non-empty: play every level for the balance report, write it here
 };
 
 // Parses argv. Returns the options, or an exit code when the run should end at once

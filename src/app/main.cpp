@@ -1,19 +1,66 @@
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <memory>
 
 #include "app/ContentRoot.h"
 #include "app/Demo.h"
 #include "app/Options.h"
+#include "app/battle/BalanceReport.h"
+#include "app/battle/HeadlessBattle.h"
+#include "app/content/ContentValidator.h"
+#include "app/content/GameContentLoader.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/storage/IStorageProperty.h"
 
-int main(int argc, char** argv) {
-    using namespace cf;
-    ParsedOptions parsed = ParseOptions(argc, argv);
-    if (parsed.exitCode) return *parsed.exitCode;
-    const Options& options = parsed.options;
-    if (!options.logPath.empty() && !Log::OpenFile(options.logPath)) return EXIT_FAILURE;
+namespace {
 
+using namespace cf;
+
+int ValidateContent(const std::filesystem::path& dir) {
+    const std::vector<std::string> problems = ContentValidator::Validate(dir);
+    ContentValidator::WriteReport(std::cout, dir, problems);
+    return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+// The level a person would play next: the saved level index.
+int StoredLevelIndex(const Options& options) {
+    const PrefsStore prefs(options.prefsPath.empty() ? PrefsStore::DefaultPath() : std::filesystem::path(options.prefsPath));
+    return std::max(0, prefs.GetInt(StorageKeyOf("LevelIndex"), 0));
+}
+
+int PlayHeadless(const GameContent& content, const Options& options) {
+    BattleRequest request;
+    request.Seed = options.seed;
+    request.Bot = options.bot;
+    request.TimeLimit = options.timeLimit;
+    request.Frames = options.frames;
+    const int first = options.level ? *options.level : StoredLevelIndex(options);
+    for (int index = first; index < first + options.levels; ++index) {
+        request.LevelIndex = index;
+        std::cout << HeadlessBattle::Play(content, request).Line() << std::endl;
+    }
+    return EXIT_SUCCESS;
+}
+
+int WriteBalanceReport(const GameContent& content, const Options& options) {
+    BalanceOptions balance;
+    balance.Bot = options.bot;
+    BalanceReport report(content, balance);
+    report.Play([](const BattleResult& result) { std::cout << result.Line() << std::endl; });
+    std::ofstream out(options.balanceReportPath);
+    out << report.Markdown();
+    if (!out) {
+        std::cerr << "Can't write the balance report to " << options.balanceReportPath << '\n';
+        return EXIT_FAILURE;
+    }
+    std::cout << "Balance report written to " << options.balanceReportPath << std::endl;
+    return EXIT_SUCCESS;
+}
+
+int RunDemo(const Options& options, const std::filesystem::path& content) {
     RuntimeOptions runtimeOptions;
     runtimeOptions.Headless = options.headless;
     runtimeOptions.Seed = options.seed;
@@ -22,10 +69,33 @@ int main(int argc, char** argv) {
     auto runtime = Runtime::Create(runtimeOptions);
     if (!runtime) return EXIT_FAILURE;
     if (!options.screenshotPath.empty()) runtime->RequestScreenshotAtEnd(options.screenshotPath);
-
-    const auto content = ContentRoot(options.contentPath, argv[0]);
-    // Until the game is wired in, every run is the runtime's demo.
     Demo demo(*runtime, content);
     runtime->Run();
     return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ParsedOptions parsed = ParseOptions(argc, argv);
+    if (parsed.exitCode) return *parsed.exitCode;
+    const Options& options = parsed.options;
+    if (!options.logPath.empty() && !Log::OpenFile(options.logPath)) return EXIT_FAILURE;
+
+    const auto content = ContentRoot(options.contentPath, argv[0]);
+    if (options.validateContent)
+        return ValidateContent(options.validateContentPath.empty() ? content : std::filesystem::path(options.validateContentPath));
+    if (options.demo) return RunDemo(options, content);
+
+    // The game never starts on content with problems.
+    if (const auto problems = ContentValidator::Validate(content); !problems.empty()) {
+        std::cerr << "cellfront can't start: the content has problems\n";
+        ContentValidator::WriteReport(std::cerr, content, problems);
+        return EXIT_FAILURE;
+    }
+    const GameContentLoad loaded = GameContentLoader::Load(content);
+    if (!options.balanceReportPath.empty()) return WriteBalanceReport(loaded.Content, options);
+    if (options.headless) return PlayHeadless(loaded.Content, options);
+    // Until the game's states are wired in, a windowed run is the runtime's demo.
+    return RunDemo(options, content);
 }

@@ -1,0 +1,35 @@
+#include "app/battle/HeadlessBattle.h"
+
+#include "app/battle/BattleSession.h"
+#include "app/battle/PlayerBots.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+
+namespace cf {
+
+BattleResult HeadlessBattle::Play(const GameContent& content, const BattleRequest& request) {
+    BattleResult result;
+    result.LevelIndex = request.LevelIndex;
+    result.Seed = request.Seed;
+    std::unique_ptr<IPlayerBot> bot = PlayerBots::Create(request.Bot);
+    if (!bot) {
+        Log::Error("There is no bot called '" + request.Bot + "'");
+        return result;
+    }
+    RuntimeOptions options;
+    options.Headless = true;
+    options.Seed = request.Seed;
+    options.Frames = request.Frames;
+    options.Platform.Audio = false;
+    options.Platform.Haptics = false;
+    auto runtime = Runtime::Create(options);
+    if (!runtime) return result;
+    {
+        BattleSession session(*runtime, content, request.LevelIndex, std::move(bot));
+        result = session.Play(request.TimeLimit);
+    }
+    result.Seed = request.Seed;
+    return result;
+}
+
+}  // namespace cf

@@ -1,0 +1,102 @@
+#include "app/content/BalanceTablesLoader.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/json/JsonFile.h"
+#include "app/content/TableReader.h"
+
+namespace cf {
+
+namespace {
+
+using nlohmann::json;
+
+// The document at `path`, or none with its problem reported.
+std::optional<json> Document(const std::filesystem::path& path, std::vector<std::string>& problems) {
+    JsonLoadResult loaded = JsonFile::Load(path);
+    if (!loaded) {
+        problems.push_back(loaded.Error);
+        return std::nullopt;
+    }
+    return std::move(loaded.Document);
+}
+
+// A non-empty array at `at`; false (reported) otherwise.
+bool IsFilledArray(TableReader& reader, const json& object, std::string_view key, const JsonPointer& at) {
+    const auto member = object.find(key);
+    if (member == object.end()) {
+        reader.Problem(at, "is missing");
+        return false;
+    }
+    if (!member->is_array() || member->empty()) {
+        reader.Problem(at, "must be a non-empty array");
+        return false;
+    }
+    return true;
+}
+
+UpgradeStatLevelsConfig ReadUpgradeTable(TableReader& reader, const json& document, UpgradeType type) {
+    const std::string key = UpgradeTypeName(type);
+    const JsonPointer at = JsonPointer() / key;
+    std::vector<UpgradeStatLevelData> levels;
+    if (!IsFilledArray(reader, document, key, at)) return UpgradeStatLevelsConfig(levels);
+    const json& list = document[key];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const JsonPointer entryAt = at / i;
+        if (!reader.IsObject(list[i], entryAt)) continue;
+        reader.CheckKnown(list[i], entryAt, {"value", "cost"});
+        UpgradeStatLevelData level;
+        if (reader.Read(list[i], "value", level.Value, entryAt) && !(std::isfinite(level.Value) && level.Value >= 0.0f))
+            reader.Problem(entryAt / "value", "must be 0 or more");
+        if (reader.Read(list[i], "cost", level.Cost, entryAt) && level.Cost < 0)
+            reader.Problem(entryAt / "cost", "must be a price of 0 coins or more");
+        levels.push_back(level);
+    }
+    return UpgradeStatLevelsConfig(std::move(levels));
+}
+
+}  // namespace
+
+UpgradeTables BalanceTablesLoader::LoadUpgrades(const std::filesystem::path& path, std::vector<std::string>& problems) {
+    UpgradeTables tables;
+    const auto document = Document(path, problems);
+    if (!document) return tables;
+    TableReader reader(path.string(), problems);
+    if (!reader.IsObject(*document, JsonPointer())) return tables;
+    reader.CheckKnown(*document, JsonPointer(), {"PowerStart", "TroopsGrowth", "PerksFreq"});
+    tables.PowerStart = ReadUpgradeTable(reader, *document, UpgradeType::PowerStart);
+    tables.TroopsGrowth = ReadUpgradeTable(reader, *document, UpgradeType::TroopsGrowth);
+    tables.PerksFreq = ReadUpgradeTable(reader, *document, UpgradeType::PerksFreq);
+    return tables;
+}
+
+RestartGrowFactorConfig BalanceTablesLoader::LoadRestartFactors(const std::filesystem::path& path,
+                                                                std::vector<std::string>& problems) {
+    std::vector<GrowFactorData> factors;
+    const auto document = Document(path, problems);
+    if (!document) return RestartGrowFactorConfig(factors);
+    TableReader reader(path.string(), problems);
+    if (!reader.IsObject(*document, JsonPointer())) return RestartGrowFactorConfig(factors);
+    reader.CheckKnown(*document, JsonPointer(), {"factors"});
+    const JsonPointer at = JsonPointer() / "factors";
+    if (!IsFilledArray(reader, *document, "factors", at)) return RestartGrowFactorConfig(factors);
+    const json& list = (*document)["factors"];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const JsonPointer entryAt = at / i;
+        if (!reader.IsObject(list[i], entryAt)) continue;
+        reader.CheckKnown(list[i], entryAt, {"count", "factor"});
+        GrowFactorData entry;
+        const bool hasCount = reader.Read(list[i], "count", entry.Count, entryAt);
+        if (hasCount && entry.Count < 0) reader.Problem(entryAt / "count", "must be 0 or more");
+        // The lookup takes the first entry at or above a count, so the counts must climb.
+        if (hasCount && !factors.empty() && entry.Count <= factors.back().Count)
+            reader.Problem(entryAt / "count", "must be greater than the count of the entry before");
+        if (reader.Read(list[i], "factor", entry.Factor, entryAt) && !(std::isfinite(entry.Factor) && entry.Factor > 0.0f))
+            reader.Problem(entryAt / "factor", "must be greater than 0");
+        factors.push_back(entry);
+    }
+    return RestartGrowFactorConfig(std::move(factors));
+}
+
+}  // namespace cf

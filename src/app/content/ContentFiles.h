@@ -1,0 +1,17 @@
+#pragma once
+
+namespace cf {
+
+// Where each part of the authored content lives, relative to the content folder.
+namespace ContentFiles {
+
+inline constexpr const char* LEVELS_INDEX = "levels/levels.json";  // storages and rewards
+inline constexpr const char* UPGRADES = "upgrades.json";
+inline constexpr const char* RESTART_FACTORS = "restart_factors.json";
+inline constexpr const char* ENEMY_TUNING = "enemy_tuning.json";
+inline constexpr const char* COLORS = "colors.json";
+inline constexpr const char* PUBLISHER = "publisher.json";
+
+}  // namespace ContentFiles
+
+}  // namespace cf

@@ -1,0 +1,34 @@
+#include "app/content/ContentValidator.h"
+
+#include <ostream>
+#include <system_error>
+
+#include "app/content/ContentFiles.h"
+#include "app/content/GameContentLoader.h"
+#include "game/frontend/localization/LocalizationContent.h"
+#include "publisher/local/PublisherContent.h"
+
+namespace cf {
+
+std::vector<std::string> ContentValidator::Validate(const std::filesystem::path& contentDir) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(contentDir, error))
+        return {contentDir.string() + ": is not a content folder (no such directory)"};
+
+    std::vector<std::string> problems = GameContentLoader::Load(contentDir).Problems;
+    for (std::string& problem : LocalizationContent::Validate(contentDir)) problems.push_back(std::move(problem));
+    PublisherContent::Load((contentDir / ContentFiles::PUBLISHER).string(), problems);
+    return problems;
+}
+
+void ContentValidator::WriteReport(std::ostream& out, const std::filesystem::path& contentDir,
+                                   const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) out << problem << '\n';
+    if (problems.empty())
+        out << "Content in " << contentDir.string() << ": no problems\n";
+    else
+        out << "Content in " << contentDir.string() << ": " << problems.size()
+            << (problems.size() == 1 ? " problem\n" : " problems\n");
+}
+
+}  // namespace cf

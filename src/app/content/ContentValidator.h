@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace cf {
+
+// The whole content check: the game's data (GameContentLoader), the localization tables and
+// the publisher settings. Run by `cellfront --validate-content [DIR]` and before every start
+// of the game, which refuses to run on content with problems.
+class ContentValidator {
+public:
+    ContentValidator() = delete;
+
+    // Every problem found in the content folder, each naming its file and field; empty when the
+    // content is sound.
+    static std::vector<std::string> Validate(const std::filesystem::path& contentDir);
+
+    // One line per problem, then a summary line naming the folder.
+    static void WriteReport(std::ostream& out, const std::filesystem::path& contentDir,
+                            const std::vector<std::string>& problems);
+};
+
+}  // namespace cf

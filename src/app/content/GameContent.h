@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/content/UpgradeTables.h"
+#include "game/ai/EnemyTuning.h"
+#include "game/map/LevelsDataConfig.h"
+#include "game/map/LevelsStorageDistributor.h"
+#include "game/units/RestartGrowFactorConfig.h"
+
+namespace cf {
+
+// The game's authored data as the model's config objects: the level sequences with their
+// templates, the reward table, the upgrade tables, the restart factor table and the enemy
+// tuning. Read once at start; the level templates are shared, immutable, by every level built.
+struct GameContent {
+    LevelsStorageDistributor Distributor;
+    LevelsDataConfig LevelsData;
+    UpgradeTables Upgrades;
+    RestartGrowFactorConfig RestartFactors;
+    EnemyTuning Enemy;
+};
+
+// What was read and every problem found, each "<file>: <JSON pointer>: <what>". A part with a
+// problem keeps what could be read (or the built-in values); a game must not start on it.
+struct GameContentLoad {
+    GameContent Content;
+    std::vector<std::string> Problems;
+
+    bool IsValid() const { return Problems.empty(); }
+};
+
+}  // namespace cf

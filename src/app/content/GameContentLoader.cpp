@@ -1,0 +1,71 @@
+#include "app/content/GameContentLoader.h"
+
+#include <set>
+
+#include "app/content/BalanceTablesLoader.h"
+#include "app/content/ContentFiles.h"
+#include "app/content/LevelContentChecks.h"
+#include "engine/json/JsonFile.h"
+#include "game/ai/EnemyTuningLoader.h"
+#include "game/map/LevelTemplateLoader.h"
+#include "game/map/LevelsCatalogLoader.h"
+
+namespace cf {
+
+namespace {
+
+void Append(std::vector<std::string>& to, std::vector<std::string> problems) {
+    for (std::string& problem : problems) to.push_back(std::move(problem));
+}
+
+// The level files the index names, each once, as the catalog loader resolves them.
+std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& indexPath) {
+    std::vector<std::filesystem::path> files;
+    JsonLoadResult index = JsonFile::Load(indexPath);
+    if (!index || !index.Document->is_object()) return files;
+    const auto storages = index.Document->find("storages");
+    if (storages == index.Document->end() || !storages->is_array()) return files;
+    std::set<std::filesystem::path> seen;
+    for (const auto& storage : *storages) {
+        if (!storage.is_object() || !storage.contains("levels") || !storage["levels"].is_array()) continue;
+        for (const auto& name : storage["levels"]) {
+            if (!name.is_string()) continue;
+            const std::filesystem::path path = indexPath.parent_path() / name.get<std::string>();
+            if (seen.insert(path).second) files.push_back(path);
+        }
+    }
+    return files;
+}
+
+// The catalog has reported what is wrong inside each file; these are the checks across fields.
+void CheckLevels(const std::filesystem::path& indexPath, std::vector<std::string>& problems) {
+    for (const std::filesystem::path& file : LevelFiles(indexPath)) {
+        LevelTemplateLoad load = LevelTemplateLoader::Load(file);
+        if (load) Append(problems, LevelContentChecks::Check(*load.Template));
+    }
+}
+
+}  // namespace
+
+GameContentLoad GameContentLoader::Load(const std::filesystem::path& contentDir) {
+    GameContentLoad result;
+    GameContent& content = result.Content;
+
+    const std::filesystem::path indexPath = contentDir / ContentFiles::LEVELS_INDEX;
+    LevelsCatalog catalog = LevelsCatalogLoader::Load(indexPath);
+    Append(result.Problems, std::move(catalog.Problems));
+    content.Distributor = std::move(catalog.Distributor);
+    content.LevelsData = std::move(catalog.LevelsData);
+    CheckLevels(indexPath, result.Problems);
+
+    content.Upgrades = BalanceTablesLoader::LoadUpgrades(contentDir / ContentFiles::UPGRADES, result.Problems);
+    content.RestartFactors =
+        BalanceTablesLoader::LoadRestartFactors(contentDir / ContentFiles::RESTART_FACTORS, result.Problems);
+
+    EnemyTuningLoad tuning = EnemyTuningLoader::Load(contentDir / ContentFiles::ENEMY_TUNING);
+    Append(result.Problems, std::move(tuning.Problems));
+    content.Enemy = tuning.Tuning;
+    return result;
+}
+
+}  // namespace cf

@@ -1,0 +1,70 @@
+#include "app/content/LevelContentChecks.h"
+
+#include <set>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include "engine/json/JsonFile.h"
+#include "engine/json/JsonField.h"
+#include "game/ai/EnemySettingsLoader.h"
+#include "game/control/ObstacleGeometry.h"
+#include "game/map/LevelTemplate.h"
+#include "game/map/TeamIDExtensions.h"
+
+namespace cf {
+
+namespace {
+
+JsonPointer CellAt(std::size_t index) { return JsonPointer() / "cells" / index; }
+
+// Once per team, at its first cell: the team would sit still all level long.
+void CheckEnemySettings(const LevelTemplate& level, std::vector<std::string>& problems) {
+    std::set<TeamID> reported;
+    for (std::size_t i = 0; i < level.Cells.size(); ++i) {
+        const TeamID team = level.Cells[i].Team;
+        nlohmann::json ignored;
+        if (!TeamIDExtensions::IsEnemy(team) || level.Enemies.TryGetValue(team, ignored) || !reported.insert(team).second)
+            continue;
+        problems.push_back(JsonFile::Problem(level.File, CellAt(i) / "team",
+                                             TeamIDExtensions::Name(team) + " owns this cell but has no entry in /enemies"));
+    }
+    for (std::string& problem : EnemySettingsLoader::FromTemplate(level).Problems) problems.push_back(std::move(problem));
+}
+
+// Overlapping hit areas would make a press ambiguous and stacks meet on arrival.
+void CheckOverlaps(const LevelTemplate& level, std::vector<std::string>& problems) {
+    for (std::size_t j = 1; j < level.Cells.size(); ++j) {
+        const CellTemplate& cell = level.Cells[j];
+        for (std::size_t i = 0; i < j; ++i) {
+            const CellTemplate& earlier = level.Cells[i];
+            if (glm::distance(cell.Position, earlier.Position) >= cell.HitRadius + earlier.HitRadius) continue;
+            problems.push_back(JsonFile::Problem(
+                level.File, CellAt(j) / "position",
+                fmt::format("overlaps cell '{}' ({}): the hit areas must not meet", earlier.Name, CellAt(i).to_string())));
+        }
+    }
+}
+
+// A cell inside an obstacle could be reached by nobody.
+void CheckObstacles(const LevelTemplate& level, std::vector<std::string>& problems) {
+    for (std::size_t k = 0; k < level.Obstacles.size(); ++k) {
+        for (const CellTemplate& cell : level.Cells) {
+            if (!SegmentHitsObstacle(cell.Position, cell.Position, level.Obstacles[k])) continue;
+            problems.push_back(JsonFile::Problem(level.File, JsonPointer() / "obstacles" / k,
+                                                 "covers the centre of cell '" + cell.Name + "'"));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> LevelContentChecks::Check(const LevelTemplate& level) {
+    std::vector<std::string> problems;
+    CheckEnemySettings(level, problems);
+    CheckOverlaps(level, problems);
+    CheckObstacles(level, problems);
+    return problems;
+}
+
+}  // namespace cf
