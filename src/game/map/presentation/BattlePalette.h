@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/platform/Color.h"
+
+namespace cf {
+
+// The colours of the battle that belong to no team: the ground, shadows, outlines, selection
+// rings, arrows, obstacles and labels. Authored in content/colors.json ("battle"); the values
+// here are the shipped look, used for anything the file leaves out.
+struct BattlePalette {
+    Color GroundTop = Color::FromHex(0xBFE6D3);      // the far ground, top of the screen
+    Color GroundBottom = Color::FromHex(0x9FD6C0);   // the near ground
+    Color GroundPattern = Color::FromHex(0x7DBFA6, 120);  // the dots that give the ground depth
+    Color Shadow = Color::FromHex(0x1E3A34, 70);     // soft shadows under cells, stacks and walls
+    Color Outline = Color::FromHex(0x23203A, 235);   // around bodies and cells when outlines are on
+    Color SelectionPlayer = Color::FromHex(0xFFFFFF);  // ring of an attacker
+    Color SelectionTarget = Color::FromHex(0xFFD23F);  // ring of an own cell that is the target
+    Color SelectionEnemy = Color::FromHex(0xFF4D5E);   // ring of any cell not the player's
+    Color ArrowValid = Color::FromHex(0xFFFFFF);
+    Color ArrowInvalid = Color::FromHex(0xFF4D5E);
+    Color ObstacleTop = Color::FromHex(0xB9B4C9);
+    Color ObstacleSide = Color::FromHex(0x857F99);
+    Color LabelText = Color::FromHex(0xFFFFFF);
+    Color LabelOutline = Color::FromHex(0x23203A);
+    Color EyeWhite = Color::FromHex(0xFFFFFF);
+    Color EyePupil = Color::FromHex(0x23203A);
+    Color Mouth = Color::FromHex(0x5B1F2E);
+};
+
+}  // namespace cf

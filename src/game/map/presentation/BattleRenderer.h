@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+#include <glm/vec2.hpp>
+
+#include "game/map/presentation/BattlePalette.h"
+
+namespace cf {
+
+class ArrowsPresenter;
+class Camera;
+class FallenBodies;
+class LevelViews;
+class MapCell;
+class ParticleSystem;
+class Renderer;
+class ScreenProjector;
+class ShapePen;
+class TextRenderer;
+class Time;
+struct BattleDrawStyle;
+
+// Draws one frame of the battle through the main camera: the ground, then everything flat on
+// it (shadows, cells with their rings, shock waves), then everything standing (stacks, fallen
+// bodies, stone blocks, particles) far to near, then the attack arrows and last the power
+// labels. Shapes go into the renderer's one batch; the vectors it sorts are kept between
+// frames, so a warm frame allocates nothing.
+//
+// Lifetime: one for the game; everything handed to the constructor must outlive it.
+class BattleRenderer {
+public:
+    static constexpr float REFERENCE_WIDTH = 720.0f;  // pixels the sizes below are made for
+    static constexpr int LABEL_SIZE = 34;             // pixels per em at the reference width
+    static constexpr float OUTLINE_WIDTH = 2.5f;      // pixels at the reference width
+    static constexpr float LABEL_CLEARANCE = 0.25f;   // world units between a head and its label
+
+    BattleRenderer(const LevelViews& views, const ParticleSystem& particles, const FallenBodies& fallen,
+                   ArrowsPresenter& arrows, const BattlePalette& palette, const Time& time);
+
+    // The dark outline round bodies and cells ("B_OUTLINE_ENABLED").
+    void SetOutlineEnabled(bool enabled) { _outline = enabled; }
+    bool OutlineEnabled() const { return _outline; }
+
+    // Draws into the renderer's picture, without clearing it first (the ground covers it).
+    // `text` null (or without a font) draws no labels.
+    void Draw(Renderer& renderer, TextRenderer* text, const Camera& camera);
+
+    // Where each cell's power label went in the last frame, output pixels.
+    struct LabelBox {
+        const MapCell* Cell = nullptr;
+        SDL_FRect Box{0.0f, 0.0f, 0.0f, 0.0f};
+    };
+    const std::vector<LabelBox>& Labels() const { return _labels; }
+
+private:
+    enum class ItemKind : std::uint8_t { Cell, Unit, Fallen, Block, Particle };
+    struct Item {
+        float Depth;
+        ItemKind Kind;
+        std::uint32_t Index;
+    };
+    struct LabelMeasure {
+        std::uint32_t Version = 0;
+        int Size = 0;
+        glm::ivec2 Measured{0};
+    };
+
+    void DrawGround(ShapePen& pen, const ScreenProjector& projector);
+    void DrawFlat(ShapePen& pen, const ScreenProjector& projector, const BattleDrawStyle& style);
+    void DrawStanding(ShapePen& pen, const ScreenProjector& projector, const BattleDrawStyle& style);
+    void DrawUnit(ShapePen& pen, const ScreenProjector& projector, std::uint32_t index, const BattleDrawStyle& style);
+    void DrawFallen(ShapePen& pen, const ScreenProjector& projector, std::uint32_t index, const BattleDrawStyle& style);
+    void DrawUnitShadows(ShapePen& pen, const ScreenProjector& projector, const BattleDrawStyle& style);
+    void DrawLabels(Renderer& renderer, TextRenderer& text, const ScreenProjector& projector,
+                    const BattleDrawStyle& style);
+    void SortFarFirst();
+
+    const LevelViews& _views;
+    const ParticleSystem& _particles;
+    const FallenBodies& _fallen;
+    ArrowsPresenter& _arrows;
+    const BattlePalette& _palette;
+    const Time& _time;
+    bool _outline = true;
+    std::vector<Item> _items;
+    std::vector<LabelMeasure> _labelMeasures;
+    std::vector<LabelBox> _labels;
+    std::vector<std::uint32_t> _labelCells;  // the cell of each label, by index in the views
+};
+
+}  // namespace cf

@@ -1,0 +1,21 @@
+#include "game/map/presentation/CellExplosion.h"
+
+#include "engine/reactive/Operators.h"
+#include "engine/scene/SceneObject.h"
+#include "game/map/MapCell.h"
+#include "game/map/presentation/BattleEffects.h"
+#include "game/map/presentation/CellsColorsScheme.h"
+
+namespace cf {
+
+void CellExplosion::Setup(MapCell& cell, const CellsColorsScheme& colorScheme) {
+    MapCell* target = &cell;
+    const CellsColorsScheme* scheme = &colorScheme;
+    Skip(cell.Owner(), 1)
+        .Subscribe([this, target, scheme](const TeamID& team) {
+            _effects.PlayCapture(target->Position(), target->HitRadius(), scheme->GetData(team).MaxPowerColor);
+        })
+        .AddTo(Owner().GetLifetime());
+}
+
+}  // namespace cf

@@ -1,0 +1,101 @@
+#include "game/map/presentation/CellPainter.h"
+
+#include <array>
+#include <cmath>
+
+#include "game/map/MapCell.h"
+#include "game/map/presentation/BattleDrawStyle.h"
+#include "game/map/presentation/ColorBlend.h"
+#include "game/map/presentation/MapCellPresenter.h"
+#include "game/map/presentation/ScreenProjector.h"
+#include "game/map/presentation/ShapePen.h"
+
+namespace cf {
+
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+constexpr int HALF_POINTS = 24;
+constexpr float SHADOW_FEATHER = 14.0f;  // pixels at the reference width
+constexpr float RING_GLOW = 0.14f;       // of the cell's radius beyond the ring
+
+Color RingColor(const BattlePalette& palette, SelectionLook look) {
+    switch (look) {
+        case SelectionLook::Player: return palette.SelectionPlayer;
+        case SelectionLook::Target: return palette.SelectionTarget;
+        case SelectionLook::Enemy: return palette.SelectionEnemy;
+    }
+    return palette.SelectionPlayer;
+}
+
+// The plinth's outline: the top ellipse's far half and the bottom ellipse's near half, which
+// together bound the whole drum.
+void DrumOutline(const ScreenEllipse& top, const ScreenEllipse& bottom, std::array<glm::vec2, HALF_POINTS * 2>& out) {
+    for (int i = 0; i < HALF_POINTS; ++i) {
+        const float t = PI * static_cast<float>(i) / (HALF_POINTS - 1);
+        out[static_cast<std::size_t>(i)] = top.Center + glm::vec2(std::cos(t) * top.Radii.x, -std::sin(t) * top.Radii.y);
+        out[static_cast<std::size_t>(HALF_POINTS + i)] =
+            bottom.Center + glm::vec2(-std::cos(t) * bottom.Radii.x, std::sin(t) * bottom.Radii.y);
+    }
+}
+
+void Ring(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell, const BattleDrawStyle& style) {
+    const float scale = cell.RingScale();
+    if (scale <= 0.01f) return;
+    const MapCell& model = *cell.Cell();
+    const float radius = model.HitRadius() * scale;
+    const glm::vec3 at = model.Position() + glm::vec3(0.0f, 0.01f, 0.0f);
+    const ScreenEllipse inner = projector.GroundCircle(at, radius * CellPainter::RING_INNER);
+    const ScreenEllipse outer = projector.GroundCircle(at, radius * CellPainter::RING_OUTER);
+    const ScreenEllipse glow = projector.GroundCircle(at, radius * (CellPainter::RING_OUTER + RING_GLOW));
+    const Color color = RingColor(style.Palette, cell.RingLook());
+    ShapeBatch& batch = pen.Batch();
+    batch.FillEllipseRing(outer.Center, outer.Radii, glow.Radii, color.Faded(0.35f));
+    if (style.Outline > 0.0f) {
+        const glm::vec2 grow(style.Outline * 0.6f);
+        batch.FillEllipseRing(outer.Center, inner.Radii - grow, outer.Radii + grow, style.Palette.Outline);
+    }
+    batch.FillEllipseRing(outer.Center, inner.Radii, outer.Radii, color);
+}
+
+}  // namespace
+
+void CellPainter::PaintShadow(ShapePen& pen, const ScreenProjector& projector, const glm::vec3& center, float radius,
+                              const BattleDrawStyle& style) {
+    const ScreenEllipse shadow =
+        projector.GroundCircle(center + projector.GroundRight() * (radius * 0.1f) - projector.GroundForward() * (radius * 0.12f),
+                               radius * 1.08f);
+    if (shadow.Depth <= 0.0f) return;
+    ShapeBatch& batch = pen.Batch();
+    const float feather = batch.Feather();
+    batch.SetFeather(SHADOW_FEATHER * style.PixelScale);
+    batch.FillEllipse(shadow.Center, shadow.Radii, style.Palette.Shadow);
+    batch.SetFeather(feather);
+}
+
+void CellPainter::PaintCell(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
+                            const BattleDrawStyle& style) {
+    const MapCell& model = *cell.Cell();
+    const glm::vec3 center = model.Position();
+    const float radius = model.HitRadius();
+    const ScreenEllipse bottom = projector.GroundCircle(center, radius);
+    if (bottom.Depth <= 0.0f) return;
+    const ScreenEllipse top = projector.GroundCircle(center + glm::vec3(0.0f, PLINTH_HEIGHT, 0.0f), radius);
+    Ring(pen, projector, cell, style);
+
+    std::array<glm::vec2, HALF_POINTS * 2> drum{};
+    DrumOutline(top, bottom, drum);
+    if (style.Outline > 0.0f) pen.ScreenPolygon(drum, style.Palette.Outline, style.Outline);
+    const Color base = cell.BaseColor();
+    pen.ScreenPolygon(drum, ColorBlend::Darker(base, 0.22f));
+    ShapeBatch& batch = pen.Batch();
+    batch.FillEllipse(top.Center, top.Radii, base);
+    const glm::vec2 areaRadii = top.Radii * AREA_SHARE;
+    batch.FillEllipse(top.Center, areaRadii, ColorBlend::Darker(cell.AreaColor(), 0.12f));
+    // The area sits a touch lower than the rim: its far edge shows a sliver of shade.
+    batch.FillEllipse(top.Center + glm::vec2(0.0f, areaRadii.y * 0.05f), areaRadii * glm::vec2(0.985f, 0.95f),
+                      cell.AreaColor());
+    batch.FillEllipseRing(top.Center, top.Radii * 0.965f, top.Radii, ColorBlend::Lighter(base, 0.25f));
+}
+
+}  // namespace cf

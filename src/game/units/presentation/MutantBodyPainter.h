@@ -1,0 +1,36 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/platform/Color.h"
+#include "game/units/presentation/MutantPose.h"
+#include "game/units/presentation/MutantViewData.h"
+#include "game/units/presentation/StackTemplate.h"
+
+namespace cf {
+
+class ShapePen;
+struct BattlePalette;
+
+// One body to draw: its shape, team colour, face and pose.
+struct BodyPaint {
+    BodyKind Kind = BodyKind::Blob;
+    Color Fill = Colors::White;
+    FaceStyle Face = FaceStyle::Happy;
+    MutantPose Pose;
+    float Opacity = 1.0f;  // fallen bodies fade out
+};
+
+// Draws a stack's body from shapes: feet, a round body with a belly and a shine, the face, and
+// the horns, spikes or crown of its kind; with a dark outline round the whole when asked.
+class MutantBodyPainter {
+public:
+    MutantBodyPainter() = delete;
+
+    // Feet at `feet` (screen pixels), `height` pixels tall before the pose's squash.
+    // `outlineWidth` 0 draws no outline.
+    static void Paint(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body, const BattlePalette& palette,
+                      float outlineWidth);
+};
+
+}  // namespace cf
