@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/reactive/ReactiveProperty.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int SUBSCRIBERS = 10;
 
-std::size_t allocations = 0;  // counted by the operator new below
 
 // Subscribes SUBSCRIBERS callbacks to `source`, then times `emit` and reports allocations.
 template <class Source, class Emit>
@@ -26,10 +25,10 @@ void MeasureEmission(benchmark::State& state, const Source& source, Emit emit) {
     for (int i = 0; i < SUBSCRIBERS; ++i) {
         subscriptions.push_back(source.Subscribe([&sum](const int& value) { sum += value; }));
     }
-    const std::size_t before = allocations;
+    const std::size_t before = cf::bench::allocations;
     for (auto _ : state) emit();
     state.counters["allocs_per_emit"] =
-        static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(cf::bench::allocations - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * SUBSCRIBERS);
     benchmark::DoNotOptimize(sum);
 }
@@ -53,15 +52,3 @@ BENCHMARK(BM_SubjectOnNext);
 
 }  // namespace
 
-// Replaced as a pair: malloc and free behind them. GCC cannot see the pairing and would warn.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -19,20 +19,19 @@ namespace {
 
 constexpr int TWEENS = 1000;
 
-std::size_t allocations = 0;  // counted by the operator new below
 
-// Times one Advance per iteration and reports allocations per frame.
+// Times one Advance per iteration and reports the heap allocations per frame.
 void MeasureFrames(benchmark::State& state, cf::TweenRunner& runner) {
     cf::Time time;
     time.BeginFrame(cf::Time::FixedStep);
     runner.Advance(time);  // every tween reads its start values outside the timing
-    const std::size_t before = allocations;
+    const std::size_t before = cf::bench::allocations;
     for (auto _ : state) {
         time.BeginFrame(cf::Time::FixedStep);
         runner.Advance(time);
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(cf::bench::allocations - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * TWEENS);
 }
 
@@ -68,15 +67,3 @@ BENCHMARK(BM_AdvanceValueTweens)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// Replaced as a pair: malloc and free behind them. GCC cannot see the pairing and would warn.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
