@@ -6,8 +6,9 @@
 
 namespace cf {
 
-void InterceptionGrid::Reset(float cellSize, std::size_t count) {
-    _inverseCellSize = 1.0f / cellSize;
+void InterceptionGrid::Reset(float reach, std::size_t count) {
+    _inverseCellSize = 1.0f / reach;
+    _reachSquared = reach * reach;
     // About two slots per stack keeps the chains short.
     const std::size_t slots = std::bit_ceil(std::max<std::size_t>(64, count * 2));
     if (_heads.size() != slots) _heads.resize(slots);
@@ -20,7 +21,7 @@ void InterceptionGrid::Insert(std::size_t index, const glm::vec3& position) {
     const std::int64_t column = CellOf(position.x);
     const std::int64_t row = CellOf(position.z);
     std::int32_t& head = _heads[Slot(column, row)];
-    _entries.push_back({index, column, row, head});
+    _entries.push_back({index, position.x, position.z, head});
     head = static_cast<std::int32_t>(_entries.size() - 1);
 }
 

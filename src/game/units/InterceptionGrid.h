@@ -10,16 +10,16 @@ namespace cf {
 
 // The stacks of one dispatcher pass bucketed by where they stood on the ground when the pass
 // began, so that the interception test looks only at stacks nearby instead of at all of them.
-// Buckets are squares of CellSize on the x-z plane, hashed into a table that is kept and reused
-// from pass to pass (no allocation once it has grown). A query gives a superset of the stacks
-// in the 3 x 3 squares around a point, collisions of the hash included; callers test each.
+// Buckets are squares of the reach on the x-z plane, hashed into a table that is kept and reused
+// from pass to pass (no allocation once it has grown).
 class InterceptionGrid {
 public:
-    // Empties the grid for a pass of about `count` stacks in squares of `cellSize` world units.
-    void Reset(float cellSize, std::size_t count);
+    // Empties the grid for a pass of about `count` stacks; queries will look `reach` world
+    // units around a point.
+    void Reset(float reach, std::size_t count);
     void Insert(std::size_t index, const glm::vec3& position);
 
-    // Calls visit(index) for every stack inserted in the squares around `position`.
+    // Calls visit(index) for every stack inserted within the reach of `position` on the ground.
     template <class Visit>
     void ForEachNear(const glm::vec3& position, Visit&& visit) const {
         const std::int64_t column = CellOf(position.x);
@@ -29,7 +29,10 @@ public:
                 for (std::int32_t entry = _heads[Slot(column + dx, row + dz)]; entry >= 0;
                      entry = _entries[static_cast<std::size_t>(entry)].next) {
                     const Entry& found = _entries[static_cast<std::size_t>(entry)];
-                    if (found.column == column + dx && found.row == row + dz) visit(found.index);
+                    const float offsetX = found.x - position.x;
+                    const float offsetZ = found.z - position.z;
+                    // Also drops what shares a slot through the hash only.
+                    if (offsetX * offsetX + offsetZ * offsetZ <= _reachSquared) visit(found.index);
                 }
             }
         }
@@ -38,15 +41,16 @@ public:
 private:
     struct Entry {
         std::size_t index;
-        std::int64_t column;
-        std::int64_t row;
+        float x;            // where the stack stood
+        float z;
         std::int32_t next;  // the next entry of the same slot, or -1
     };
 
     std::int64_t CellOf(float coordinate) const;
     std::size_t Slot(std::int64_t column, std::int64_t row) const;
 
-    float _inverseCellSize = 1.0f;
+    float _inverseCellSize = 1.0f;  // squares as wide as the reach
+    float _reachSquared = 1.0f;
     std::vector<std::int32_t> _heads;  // first entry of each slot, or -1; a power of two long
     std::vector<Entry> _entries;
 };

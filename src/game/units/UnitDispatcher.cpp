@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
@@ -85,12 +89,16 @@ void UnitDispatcher::ControllUnits(const Time& time) {
 
 void UnitDispatcher::BeginPass() {
     // A stack within the radius of another now stood at most one step further away when the pass
-    // began (only the pass moves stacks, each at most once), so squares of the radius plus a step
-    // hold every candidate in the 3 x 3 squares around the stack that looks.
+    // began (only the pass moves stacks, each at most once), so a reach of the radius plus a step
+    // finds every candidate; the thousandth covers rounding.
     const float step = std::max(0.0f, _mutantMoveSpeed * _frameSeconds);
     _grid.Reset(INTERCEPTION_RADIUS + step + 0.001f, _mutants.size());
     for (std::size_t i = 0; i < _mutants.size(); ++i) _grid.Insert(i, _mutants[i]->Object().Position());
     _passStart = _mutants.size();
+
+    const glm::mat4& stacksSpace = _factory.Owner().LocalToWorld();
+    _stacksSpaceInvertible = std::abs(glm::determinant(glm::mat3(stacksSpace))) > 1e-12f;
+    if (_stacksSpaceInvertible) _toStacksSpace = glm::affineInverse(stacksSpace);
 }
 
 void UnitDispatcher::RemoveDead() {
@@ -145,7 +153,12 @@ void UnitDispatcher::MovesUnitsHandler(MutantUnit& unit) {
 void UnitDispatcher::MoveUnitTo(MutantUnit& unit, const SceneObject& target) {
     const glm::vec3 destination = target.Position();
     unit.FaceTowards(destination);
-    unit.Object().SetPosition(MoveTowards(unit.Object().Position(), destination, _mutantMoveSpeed * _frameSeconds));
+    const glm::vec3 next = MoveTowards(unit.Object().Position(), destination, _mutantMoveSpeed * _frameSeconds);
+    SceneObject& object = unit.Object();
+    if (_stacksSpaceInvertible && object.Parent() == &_factory.Owner())
+        object.SetLocalPosition(glm::vec3(_toStacksSpace * glm::vec4(next, 1.0f)));
+    else
+        object.SetPosition(next);
 }
 
 MutantUnit* UnitDispatcher::FindInterception(const MutantUnit& unit) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Time.h"
@@ -100,6 +101,10 @@ private:
     // _passStart in the list and are not in it.
     InterceptionGrid _grid;
     std::size_t _passStart = 0;
+    // The world-to-local transform of the stacks' parent (the factory object) for this pass, so
+    // that a step does not invert the same matrix for every stack.
+    glm::mat4 _toStacksSpace{1.0f};
+    bool _stacksSpaceInvertible = false;
     bool _initialised = false;
     bool _controlling = false;
 };
