@@ -1,12 +1,14 @@
-# cf_module(<name> DIR <src-dir> | DIRS <src-dirs...> [DEPS <targets...>] [TEST_DEPS <targets...>])
+# cf_module(<name> DIR <src-dir> | DIRS <src-dirs...> [EXCLUDE <subdirs...>] [DEPS <targets...>]
+#           [TEST_DEPS <targets...>])
 # A static library of one module: the sources under src/<dir> and, when tests are built, a test
 # executable of the sources under tests/<dir>, registered with ctest. Keeping modules apart lets
 # a change rebuild and relink only what depends on it.
 #
 # A subsystem's views live in its "presentation" subfolder (src/game/map/presentation, ...) but
-# build as a module of their own, so a module given with DIR leaves those subfolders out.
+# build as a module of their own, so a module given with DIR leaves those subfolders out, and
+# so do the subfolders named after EXCLUDE, which other modules build.
 function(cf_module name)
-  cmake_parse_arguments(ARG "" "DIR" "DIRS;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
   set(dirs ${ARG_DIR} ${ARG_DIRS})
   set(sources "")
   set(tests "")
@@ -20,6 +22,10 @@ function(cf_module name)
     list(FILTER sources EXCLUDE REGEX "/presentation/")
     list(FILTER tests EXCLUDE REGEX "/presentation/")
   endif()
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "/${ARG_DIR}/${excluded}/")
+    list(FILTER tests EXCLUDE REGEX "/${ARG_DIR}/${excluded}/")
+  endforeach()
 
   if(sources)
     add_library(${name} STATIC ${sources})
