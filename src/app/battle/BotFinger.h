@@ -17,7 +17,7 @@ class EventPump;
 // Lifetime: the event pump must outlive it. Update() once per frame, before the next poll.
 class BotFinger {
 public:
-    static constexpr int FRAMES_BETWEEN_EVENTS = 3;  // 50 ms at the fixed step
+    static constexpr int FRAMES_BETWEEN_EVENTS = 6;  // 100 ms at the fixed step
 
     explicit BotFinger(EventPump& events) : _events(events) {}
 

@@ -15,7 +15,7 @@ namespace cf {
 // Its orders are drags on the screen from the attackers over each other to the target.
 class GreedyBot final : public IPlayerBot {
 public:
-    static constexpr double THINK_INTERVAL = 0.4;  // seconds of game time between two looks
+    static constexpr double THINK_INTERVAL = 1.0;  // seconds of game time between two looks, about a person's pace
 
     void Think(BotBoard& board) override;
 

@@ -1,5 +1,6 @@
 #include "app/content/LevelContentChecks.h"
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/format.h>
@@ -57,6 +58,38 @@ void CheckObstacles(const LevelTemplate& level, std::vector<std::string>& proble
     }
 }
 
+bool IsPathFree(const LevelTemplate& level, const CellTemplate& from, const CellTemplate& to) {
+    return std::none_of(level.Obstacles.begin(), level.Obstacles.end(), [&](const ObstacleTemplate& obstacle) {
+        return SegmentHitsObstacle(from.Position, to.Position, obstacle);
+    });
+}
+
+// Orders and stacks go in straight lines only, so a cell that no chain of free paths links to
+// the player's first cell can never be taken, and a level with an enemy there can't be won.
+void CheckReachable(const LevelTemplate& level, std::vector<std::string>& problems) {
+    const auto start = std::find_if(level.Cells.begin(), level.Cells.end(),
+                                    [](const CellTemplate& cell) { return cell.Team == TeamID::Player; });
+    if (start == level.Cells.end()) return;
+    std::vector<bool> reached(level.Cells.size(), false);
+    std::vector<std::size_t> frontier{static_cast<std::size_t>(start - level.Cells.begin())};
+    reached[frontier.front()] = true;
+    while (!frontier.empty()) {
+        const std::size_t from = frontier.back();
+        frontier.pop_back();
+        for (std::size_t to = 0; to < level.Cells.size(); ++to) {
+            if (reached[to] || !IsPathFree(level, level.Cells[from], level.Cells[to])) continue;
+            reached[to] = true;
+            frontier.push_back(to);
+        }
+    }
+    for (std::size_t i = 0; i < level.Cells.size(); ++i) {
+        if (reached[i]) continue;
+        problems.push_back(JsonFile::Problem(level.File, CellAt(i),
+                                             "'" + level.Cells[i].Name + "' can't be reached from '" + start->Name +
+                                                 "' by any chain of free straight paths"));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> LevelContentChecks::Check(const LevelTemplate& level) {
@@ -64,6 +97,7 @@ std::vector<std::string> LevelContentChecks::Check(const LevelTemplate& level) {
     CheckEnemySettings(level, problems);
     CheckOverlaps(level, problems);
     CheckObstacles(level, problems);
+    CheckReachable(level, problems);
     return problems;
 }
 

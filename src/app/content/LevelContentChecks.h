@@ -9,8 +9,9 @@ struct LevelTemplate;
 
 // The checks of a level that its loader leaves to the content validator, because they concern
 // how the parts fit together rather than one field: every enemy team that owns a cell has
-// enemy settings (and they read well), no two cells overlap, and no obstacle covers a cell's
-// centre. Each problem names the template's file and the field.
+// enemy settings (and they read well), no two cells overlap, no obstacle covers a cell's
+// centre, and every cell can be reached from the player's first cell by a chain of free
+// straight paths. Each problem names the template's file and the field.
 class LevelContentChecks {
 public:
     LevelContentChecks() = delete;

@@ -1,0 +1,80 @@
+#include "app/content/ContentValidator.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/ContentFixtures.h"
+
+namespace cf {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using testing::ContentCopy;
+
+struct FaultCase {
+    const char* Fault;     // the fixture folder content_<Fault>
+    const char* Expected;  // the one problem it must give, without the folder in front
+};
+
+class ContentValidatorFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(ContentValidatorFaults, ReportsTheFaultWithItsFileAndField) {
+    const ContentCopy content({GetParam().Fault});
+    const std::vector<std::string> problems = ContentValidator::Validate(content.Path());
+    EXPECT_THAT(problems, ElementsAre(HasSubstr(GetParam().Expected)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ContentValidatorFaults,
+    ::testing::Values(
+        FaultCase{"enemy_without_rules", "levels/level_01.json: /cells/2/team: Enemy_1 owns this cell but has no entry in /rules"},
+        FaultCase{"enemy_without_settings", "levels/level_01.json: /cells/2/team: Enemy_1 owns this cell but has no entry in /enemies"},
+        FaultCase{"duplicate_cell_name", "levels/level_01.json: /cells/1/name: 'home' is the name of an earlier cell"},
+        FaultCase{"overlapping_cells", "levels/level_01.json: /cells/1/position: overlaps cell 'home' (/cells/0)"},
+        FaultCase{"negative_start_power", "levels/level_01.json: /cells/2/power: must be 0 or more"},
+        FaultCase{"zero_growth_interval", "levels/level_01.json: /rules/Player/growthInterval: must be greater than 0"},
+        FaultCase{"unreachable_cell", "levels/level_01.json: /cells/2: 'camp' can't be reached from 'home'"},
+        FaultCase{"bad_json", "levels/level_01.json:3:24: syntax error"},
+        FaultCase{"empty_storage", "levels/levels.json: /storages/0/levels: must name at least one level file"},
+        FaultCase{"empty_rewards", "levels/levels.json: /rewards: must list the reward of at least one level"},
+        FaultCase{"empty_upgrade_table", "upgrades.json: /PowerStart: must be a non-empty array"},
+        FaultCase{"empty_restart_table", "restart_factors.json: /factors: must be a non-empty array"},
+        FaultCase{"restart_counts_not_rising", "restart_factors.json: /factors/1/count: must be greater than the count of the entry before"},
+        FaultCase{"bad_enemy_tuning", "enemy_tuning.json: /dodge/delay: the longest wait must not be shorter than the shortest"},
+        FaultCase{"bad_localization", "localization/config.json: /defaultLanguage: must be a language name"},
+        FaultCase{"bad_publisher", "publisher.json: /privacyPolicyUrl: must be an https:// address"}),
+    [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.Fault); });
+
+TEST(ContentValidator, FindsNothingInSoundContent) {
+    EXPECT_THAT(ContentValidator::Validate(ContentCopy().Path()), ::testing::IsEmpty());
+}
+
+TEST(ContentValidator, ReportsEveryProblemNotOnlyTheFirst) {
+    const ContentCopy content({"duplicate_cell_name", "empty_upgrade_table", "bad_publisher"});
+    const std::vector<std::string> problems = ContentValidator::Validate(content.Path());
+    EXPECT_THAT(problems, ::testing::UnorderedElementsAre(HasSubstr("/cells/1/name"), HasSubstr("/PowerStart"),
+                                                          HasSubstr("/privacyPolicyUrl")));
+}
+
+TEST(ContentValidator, AFolderThatIsNotThereIsOneProblem) {
+    EXPECT_THAT(ContentValidator::Validate("/no/such/content"), ElementsAre(HasSubstr("/no/such/content: is not a content folder")));
+}
+
+TEST(ContentValidator, TheShippedContentIsSound) {
+    EXPECT_THAT(ContentValidator::Validate(testing::ShippedContent()), ::testing::IsEmpty());
+}
+
+TEST(ContentValidator, ReportEndsWithACountOfTheProblems) {
+    std::ostringstream out;
+    ContentValidator::WriteReport(out, "content", {"a.json: /x: bad", "b.json: /y: bad"});
+    EXPECT_EQ(out.str(), "a.json: /x: bad\nb.json: /y: bad\nContent in content: 2 problems\n");
+    std::ostringstream clean;
+    ContentValidator::WriteReport(clean, "content", {});
+    EXPECT_EQ(clean.str(), "Content in content: no problems\n");
+}
+
+}  // namespace
+}  // namespace cf

@@ -1,0 +1,65 @@
+#include "app/content/GameContentLoader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/ContentFixtures.h"
+#include "app/content/BalanceTablesLoader.h"
+#include "game/map/LevelTemplate.h"
+
+namespace cf {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using testing::ContentCopy;
+
+TEST(GameContentLoader, ReadsEveryPartIntoTheModelsConfigs) {
+    const ContentCopy folder;
+    const GameContentLoad load = GameContentLoader::Load(folder.Path());
+    ASSERT_TRUE(load.IsValid()) << load.Problems.front();
+    const GameContent& content = load.Content;
+
+    const LevelsStorage& storage = content.Distributor.CurrentStorage();
+    ASSERT_EQ(storage.Count(), 2);
+    EXPECT_EQ(storage.GetLevel(1)->Name, "behind_the_wall");
+    EXPECT_EQ(content.LevelsData.GetData(7).Reward, 60);
+
+    EXPECT_FLOAT_EQ(content.Upgrades.PowerStart.GetData(2).Value, 5.9f);
+    EXPECT_EQ(content.Upgrades.Get(UpgradeType::PowerStart).GetData(1).Cost, 200);
+    EXPECT_FLOAT_EQ(content.Upgrades.Get(UpgradeType::TroopsGrowth).GetData(9).Value, 0.25f);
+    EXPECT_EQ(content.Upgrades.PerksFreq.Count(), 1);
+
+    EXPECT_FLOAT_EQ(content.RestartFactors.GetFactor(0), 1.2f);
+    EXPECT_FLOAT_EQ(content.RestartFactors.GetFactor(2), 1.5f);
+    EXPECT_EQ(content.RestartFactors.MaxCount(), 3);
+
+    EXPECT_FLOAT_EQ(content.Enemy.Dodge.Delay.y, 0.8f);
+}
+
+TEST(BalanceTablesLoader, KeepsTheSoundEntriesOfATableWithAProblem) {
+    testing::TempDir dir;
+    const std::string path = dir.Write("upgrades.json", R"({
+        "PowerStart": [{"value": 1, "cost": 10}, {"value": 2, "cost": -5}, {"value": 3, "cost": 30, "costs": 1}],
+        "TroopsGrowth": [{"value": -0.5, "cost": 10}],
+        "PerksFreq": {"value": 0}
+    })");
+    std::vector<std::string> problems;
+    const UpgradeTables tables = BalanceTablesLoader::LoadUpgrades(path, problems);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("upgrades.json: /PowerStart/1/cost: must be a price of 0 coins or more"),
+                                      HasSubstr("/PowerStart/2/costs: is not a known field"),
+                                      HasSubstr("/TroopsGrowth/0/value: must be 0 or more"),
+                                      HasSubstr("/PerksFreq: must be a non-empty array")));
+    EXPECT_EQ(tables.PowerStart.Count(), 3);
+    EXPECT_FLOAT_EQ(tables.PowerStart.GetData(2).Value, 3.0f);
+}
+
+TEST(BalanceTablesLoader, ReportsAMissingFileByName) {
+    std::vector<std::string> problems;
+    const RestartGrowFactorConfig factors = BalanceTablesLoader::LoadRestartFactors("/no/such/restart_factors.json", problems);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("/no/such/restart_factors.json: can't open")));
+    EXPECT_EQ(factors.MaxCount(), 0);
+}
+
+}  // namespace
+}  // namespace cf
