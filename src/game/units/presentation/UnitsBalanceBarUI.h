@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Lifetime.h"
+#include "engine/loop/Routine.h"
+#include "engine/scene/Component.h"
+#include "game/units/presentation/TeamBalanceDictionary.h"
+
+namespace cf {
+
+class CellsColorsScheme;
+class Level;
+class Scheduler;
+class UnitDispatcher;
+
+// The horizontal bar that shows how the level's troops are shared among the teams: one segment
+// per shown team, side by side, each as wide as its team's share of every live stack, marching
+// or defending.
+//
+// Lifetime: on the bar's object, with its segments below it; built once by the interface and
+// kept for the whole run. The recount routine runs on game time for as long as the object
+// lives; the level it counts is held by a handle, so a discarded level is simply no longer
+// counted. The colour scheme and the scheduler must outlive the bar.
+class UnitsBalanceBarUI : public Component {
+public:
+    // `updateInterval`: seconds of game time between recounts (above 0).
+    UnitsBalanceBarUI(const CellsColorsScheme& colorsScheme, TeamBalanceDictionary parts, double updateInterval,
+                      Scheduler& scheduler);
+
+    // Once, at start-up: colours the segments and starts the periodic recount.
+    void Init();
+    // For every built level: counts its stacks from now on, starting at once.
+    void SetupFor(Level& level);
+
+    // Recounts the current level's stacks and lays the segments out by their shares.
+    void UpdateBars();
+
+    const TeamBalanceDictionary& Parts() const { return _parts; }
+    std::int32_t TotalPower() const { return _totalPower; }
+
+    // Built by code with its segments; not copied with templates.
+    std::unique_ptr<Component> Clone() const override { return nullptr; }
+
+private:
+    void UpdateColors();
+    Routine UpdateRoutine();
+    void CalculateBalances(const UnitDispatcher& dispatcher);
+    void DrawShares();
+
+    const CellsColorsScheme& _colorsScheme;
+    TeamBalanceDictionary _parts;
+    double _updateInterval;  // seconds of game time
+    Handle<UnitDispatcher> _unitsContainer;
+    std::int32_t _totalPower = 0;
+    Scheduler& _scheduler;
+    bool _initialised = false;
+};
+
+}  // namespace cf
