@@ -1,0 +1,23 @@
+#include "game/frontend/hud/ConfettiVFX.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/frontend/hud/ConfettiParticles.h"
+
+namespace cf {
+
+ConfettiParticles* ConfettiVFX::Particle() {
+    if (!_particle) _particle = Owner().GetComponent<ConfettiParticles>();
+    return _particle;
+}
+
+void ConfettiVFX::Show() {
+    Owner().SetActive(true);
+    if (ConfettiParticles* particle = Particle()) particle->Play();
+}
+
+void ConfettiVFX::Hide() {
+    if (ConfettiParticles* particle = Particle()) particle->Stop();
+    Owner().SetActive(false);
+}
+
+}  // namespace cf

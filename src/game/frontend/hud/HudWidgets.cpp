@@ -1,0 +1,71 @@
+#include "game/frontend/hud/HudWidgets.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "game/frontend/audio/ButtonSound.h"
+#include "game/frontend/localization/LocalizeTextLabel.h"
+
+namespace cf::HudWidgets {
+
+SceneObject& Element(SceneObject& parent, const std::string& name) {
+    SceneObject& object = parent.GetScene().CreateObject(name, &parent);
+    UiRect::On(object);
+    return object;
+}
+
+SceneObject& Stretched(SceneObject& parent, const std::string& name) {
+    SceneObject& object = Element(parent, name);
+    UiRect::On(object).StretchToParent();
+    return object;
+}
+
+SceneObject& Placed(SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
+                    glm::vec2 position, glm::vec2 pivot) {
+    SceneObject& object = Element(parent, name);
+    UiRect& rect = UiRect::On(object);
+    rect.Place(anchor, size, position);
+    rect.SetPivot(pivot);
+    return object;
+}
+
+UiImage& Painted(SceneObject& object, UiImage::Painter painter, bool raycastTarget) {
+    UiImage& image = object.AddComponent<UiImage>();
+    image.SetPainter(std::move(painter));
+    image.SetRaycastTarget(raycastTarget);
+    return image;
+}
+
+UiText& Label(SceneObject& object, float fontSize, Color color) {
+    UiText& text = object.AddComponent<UiText>();
+    text.SetFontSize(fontSize);
+    text.SetColor(color);
+    text.SetShrinkToFit(true);
+    return text;
+}
+
+UiText& LocalizedLabel(SceneObject& object, const std::string& key, float fontSize, Color color) {
+    UiText& text = Label(object, fontSize, color);
+    object.AddComponent<LocalizeTextLabel>(LocalizationString(key), LabelOfType<UiText>());
+    return text;
+}
+
+UiButton& Button(SceneObject& object, UiImage::Painter face) {
+    Painted(object, std::move(face), true);
+    UiButton& button = object.AddComponent<UiButton>();
+    object.AddComponent<ButtonSound>(button.OnClickAsObservable());
+    return button;
+}
+
+std::string Format(const std::string& pattern, int value) {
+    static const std::string PLACE = "{0}";
+    const std::string number = std::to_string(value);
+    std::string text = pattern;
+    for (std::size_t at = text.find(PLACE); at != std::string::npos; at = text.find(PLACE, at + number.size()))
+        text.replace(at, PLACE.size(), number);
+    return text;
+}
+
+}  // namespace cf::HudWidgets

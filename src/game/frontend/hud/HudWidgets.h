@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/platform/Color.h"
+#include "engine/ui/UiImage.h"
+
+namespace cf {
+
+class SceneObject;
+class UiButton;
+class UiRect;
+class UiText;
+
+// Small helpers the interface's builders share, so each builder reads as its layout.
+namespace HudWidgets {
+
+// A new element (object with a rectangle) under `parent`.
+SceneObject& Element(SceneObject& parent, const std::string& name);
+// An element filling its parent.
+SceneObject& Stretched(SceneObject& parent, const std::string& name);
+// An element `size` big whose pivot sits `position` from `anchor` of the parent.
+SceneObject& Placed(SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
+                    glm::vec2 position = glm::vec2(0.0f), glm::vec2 pivot = glm::vec2(0.5f));
+
+// A custom-drawn image on `object`; it takes the pointer only when asked to.
+UiImage& Painted(SceneObject& object, UiImage::Painter painter, bool raycastTarget = false);
+
+// A label whose text comes from the language tables by `key`, set each time it is enabled.
+UiText& LocalizedLabel(SceneObject& object, const std::string& key, float fontSize, Color color);
+// A label whose text the code sets.
+UiText& Label(SceneObject& object, float fontSize, Color color);
+
+// A button on `object` whose drawing (a painted face) takes the presses and its tints, and that
+// plays the click sound.
+UiButton& Button(SceneObject& object, UiImage::Painter face);
+
+// `pattern` with every "{0}" replaced by `value`: texts such as "Close in {0}s".
+std::string Format(const std::string& pattern, int value);
+
+}  // namespace HudWidgets
+}  // namespace cf
