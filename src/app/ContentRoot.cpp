@@ -15,8 +15,12 @@ std::filesystem::path ContentRoot(const std::string& requested, const char* argv
     for (fs::path dir = program.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
         candidates.push_back(dir / "content");
     candidates.push_back(fs::current_path(error) / "content");
+    // A folder only named "content" (a build folder, say) is not taken for the game's content.
+    auto looksLikeContent = [&](const fs::path& dir) {
+        return fs::is_directory(dir / "levels", error) && fs::is_directory(dir / "localization", error);
+    };
     for (const fs::path& candidate : candidates)
-        if (fs::is_directory(candidate, error)) return candidate;
+        if (looksLikeContent(candidate)) return candidate;
     return fs::path("content");
 }
 
