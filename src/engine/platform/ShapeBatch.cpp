@@ -71,22 +71,29 @@ void ShapeBatch::AddTriangles(std::span<const ColoredVertex> vertices) {
 }
 
 void ShapeBatch::FillConvexPolygon(std::span<const glm::vec2> points, Color color) {
-    if (points.size() < 3) return;
-    float sign = SignedArea(points) >= 0.0f ? 1.0f : -1.0f;
+    // A repeated point would make an edge of no length, whose normal bends the soft edge into a
+    // streak; outlines built from arcs that meet (a pill's ends) repeat points, so drop them.
+    constexpr float SAME_POINT = 1e-4f;
+    _outline.clear();
+    for (const glm::vec2& point : points)
+        if (_outline.empty() || glm::distance(_outline.back(), point) > SAME_POINT) _outline.push_back(point);
+    while (_outline.size() > 1 && glm::distance(_outline.back(), _outline.front()) <= SAME_POINT) _outline.pop_back();
+    if (_outline.size() < 3) return;
+    const std::span<const glm::vec2> kept(_outline);
+    float sign = SignedArea(kept) >= 0.0f ? 1.0f : -1.0f;
     auto edgeNormal = [&](glm::vec2 from, glm::vec2 to) {
         glm::vec2 e = to - from;
         return SafeNormalize(glm::vec2(e.y, -e.x) * sign);
     };
-    _outline.assign(points.begin(), points.end());
     _normals.clear();
     glm::vec2 center(0.0f);
-    std::size_t n = points.size();
+    std::size_t n = kept.size();
     for (std::size_t i = 0; i < n; ++i) {
-        glm::vec2 before = edgeNormal(points[(i + n - 1) % n], points[i]);
-        glm::vec2 after = edgeNormal(points[i], points[(i + 1) % n]);
+        glm::vec2 before = edgeNormal(kept[(i + n - 1) % n], kept[i]);
+        glm::vec2 after = edgeNormal(kept[i], kept[(i + 1) % n]);
         glm::vec2 miter = SafeNormalize(before + after);
         _normals.push_back(miter / std::max(glm::dot(miter, after), MIN_MITER_COS));
-        center += points[i];
+        center += kept[i];
     }
     FillOutline(center / static_cast<float>(n), color);
 }

@@ -105,6 +105,22 @@ std::vector<ShapeCase> ShapeCases() {
     };
 }
 
+// Outlines made of arcs that meet (a pill's round ends) repeat points. A repeat must not push
+// the soft edge outwards into a streak: every vertex stays within the feather of the shape.
+TEST(ShapeBatchGeometry, RepeatedOutlinePointsKeepTheSoftEdgeTight) {
+    ShapeBatch batch;
+    const glm::vec2 p[] = {{100, 100}, {300, 100}, {300, 300}, {300, 300}, {100, 300}, {100, 100}};
+    batch.FillConvexPolygon(p, RED);
+    ASSERT_FALSE(batch.Vertices().empty());
+    const float reach = batch.Feather();
+    for (const SDL_Vertex& v : batch.Vertices()) {
+        EXPECT_GE(v.position.x, 100 - reach);
+        EXPECT_LE(v.position.x, 300 + reach);
+        EXPECT_GE(v.position.y, 100 - reach);
+        EXPECT_LE(v.position.y, 300 + reach);
+    }
+}
+
 TEST_P(RendererTest, ShapesCoverTheirAreaOnly) {
     for (const auto& shape : ShapeCases()) {
         _renderer->Clear(BACKGROUND);
