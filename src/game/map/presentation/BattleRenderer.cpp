@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "engine/core/Time.h"
 #include "engine/platform/Renderer.h"
@@ -24,6 +26,7 @@
 #include "game/map/presentation/ScreenProjector.h"
 #include "game/map/presentation/ShapePen.h"
 #include "game/units/MutantUnit.h"
+#include "game/units/UnitState.h"
 #include "game/units/presentation/FallenBodies.h"
 #include "game/units/presentation/MutantBodyPainter.h"
 #include "game/units/presentation/MutantGrowthView.h"
@@ -40,6 +43,9 @@ constexpr float UNIT_SHADOW = 0.42f;        // of the body's height
 constexpr float UNIT_SHADOW_FEATHER = 7.0f; // pixels at the reference width
 // A particle over a stack (an emoji, a hit) draws in front of it rather than flickering.
 constexpr float PARTICLE_DEPTH_BIAS = 0.05f;
+constexpr float SQUASH_STEP = 0.04f;
+constexpr float BODY_WIDTH = 1.08f;   // the widest body, in body heights
+constexpr std::uint32_t NO_TEXT = 0xFFFFFFFFu;  // a label whose number came with its sprite  // bodies' squash comes in steps, one sprite each
 
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.y}; }
 
@@ -77,18 +83,46 @@ void BattleRenderer::Draw(Renderer& renderer, TextRenderer* text, const Camera& 
     const float pixelScale = projector.OutputSize().x / REFERENCE_WIDTH;
     const BattleDrawStyle style{_palette, _outline ? OUTLINE_WIDTH * pixelScale : 0.0f, pixelScale};
     ShapePen pen(renderer.Shapes());
+    _target = &renderer;
+    _useSprites = _spritesEnabled && SpriteCache::Supported(renderer);
+    _sprites.NextFrame();
     _arrows.Refresh(camera);
 
-    DrawGround(pen, projector);
+    DrawGround(projector);
     DrawFlat(pen, projector, style);
-    DrawStanding(pen, projector, style);
+    // On the ground, under the stacks: an arrow comes out from behind its attacker.
     for (const CellArrow& arrow : _arrows.Container().Arrows()) ArrowPainter::Paint(pen, projector, arrow, style);
+    DrawStanding(pen, projector, style);
     _labels.clear();
     _labelCells.clear();
     if (text && text->HasFont()) DrawLabels(renderer, *text, projector, style);
 }
 
-void BattleRenderer::DrawGround(ShapePen& pen, const ScreenProjector& projector) {
+void BattleRenderer::DrawGround(const ScreenProjector& projector) {
+    if (!_useSprites) {
+        PaintGround(_target->Shapes(), projector);
+        return;
+    }
+    // The ground only changes when the camera or the picture does.
+    const Camera& camera = projector.GetCamera();
+    const SceneObject& eye = camera.Owner();
+    const glm::vec3 position = eye.Position();
+    const glm::quat rotation = eye.Rotation();
+    const glm::ivec2 size(projector.OutputSize());
+    SpriteKey key(1);
+    for (float value : {position.x, position.y, position.z, rotation.w, rotation.x, rotation.y, rotation.z,
+                        camera.FieldOfView, camera.OrthographicSize})
+        key.AddFloat(value);
+    key.Add(static_cast<std::uint64_t>(size.x)).Add(static_cast<std::uint64_t>(size.y)).Add(camera.Orthographic ? 1 : 0);
+    const Texture* ground = _sprites.Get(
+        *_target, key.Value(), size, [&](Renderer& into) { PaintGround(into.Shapes(), projector); }, true);
+    if (ground)
+        _target->DrawTexture(*ground, {SDL_FRect{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)}});
+    else
+        PaintGround(_target->Shapes(), projector);
+}
+
+void BattleRenderer::PaintGround(ShapeBatch& batch, const ScreenProjector& projector) {
     const glm::vec2 size = projector.OutputSize();
     const std::array<ColoredVertex, 6> gradient{{{{0.0f, 0.0f}, _palette.GroundTop},
                                                  {{size.x, 0.0f}, _palette.GroundTop},
@@ -96,7 +130,7 @@ void BattleRenderer::DrawGround(ShapePen& pen, const ScreenProjector& projector)
                                                  {{0.0f, 0.0f}, _palette.GroundTop},
                                                  {{size.x, size.y}, _palette.GroundBottom},
                                                  {{0.0f, size.y}, _palette.GroundBottom}}};
-    pen.Batch().AddTriangles(gradient);
+    batch.AddTriangles(gradient);
 
     const auto [minX, maxX, minZ, maxZ] = GroundBounds(projector);
     std::size_t dots = 0;
@@ -107,9 +141,144 @@ void BattleRenderer::DrawGround(ShapePen& pen, const ScreenProjector& projector)
             if (++dots > PATTERN_MAX_DOTS) return;
             const ScreenEllipse dot = projector.GroundCircle({x, 0.0f, z}, PATTERN_DOT);
             if (dot.Depth <= 0.0f || dot.Radii.x < 0.4f) continue;
-            pen.Batch().FillEllipse(dot.Center, dot.Radii, _palette.GroundPattern);
+            batch.FillEllipse(dot.Center, dot.Radii, _palette.GroundPattern);
         }
     }
+}
+
+void BattleRenderer::DrawSoftEllipse(ShapePen& pen, const ScreenEllipse& ellipse, Color color, float feather) {
+    ShapeBatch& batch = pen.Batch();
+    auto paint = [&](ShapeBatch& into, glm::vec2 center, glm::vec2 radii) {
+        const float before = into.Feather();
+        into.SetFeather(feather);
+        into.FillEllipse(center, radii, color);
+        into.SetFeather(before);
+    };
+    if (!_useSprites) {
+        paint(batch, ellipse.Center, ellipse.Radii);
+        return;
+    }
+    const glm::vec2 radii = glm::max(glm::round(ellipse.Radii), glm::vec2(1.0f));
+    const glm::ivec2 size(glm::ceil(2.0f * (radii + feather) + 4.0f));
+    const glm::vec2 middle = glm::vec2(size) * 0.5f;
+    const std::uint64_t key = SpriteKey(2).AddPixels(radii.x).AddPixels(radii.y).AddPixels(feather).AddColor(color).Value();
+    const Texture* sprite =
+        _sprites.Get(*_target, key, size, [&](Renderer& into) { paint(into.Shapes(), middle, radii); });
+    if (!sprite) return paint(batch, ellipse.Center, ellipse.Radii);
+    const glm::vec2 corner = glm::round(ellipse.Center - middle);
+    _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}});
+}
+
+void BattleRenderer::DrawPlinth(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
+                                const BattleDrawStyle& style) {
+    const MapCell& model = *cell.Cell();
+    CellPainter::Plinth plinth = CellPainter::PlinthOf(projector, model);
+    if (plinth.Bottom.Depth <= 0.0f) return;
+    CellPainter::PaintRing(pen, projector, cell, style);
+    if (!_useSprites) return CellPainter::PaintPlinth(pen, plinth, cell.BaseColor(), cell.AreaColor(), style);
+    // The cell's shadow comes in its sprite: one copy instead of two, and no shadow pixels
+    // blended only to be covered by the plinth.
+    ScreenEllipse shadow = CellPainter::Shadow(projector, model.Position(), model.HitRadius());
+    const float feather = CellPainter::ShadowFeather(style);
+    const float margin = style.Outline + 3.0f;
+    const glm::vec2 low = glm::min(glm::min(plinth.Bottom.Center - plinth.Bottom.Radii, plinth.Top.Center - plinth.Top.Radii) - margin,
+                                   shadow.Center - shadow.Radii - feather);
+    const glm::vec2 high = glm::max(glm::max(plinth.Bottom.Center + plinth.Bottom.Radii, plinth.Top.Center + plinth.Top.Radii) + margin,
+                                    shadow.Center + shadow.Radii + feather);
+    const glm::vec2 corner = glm::floor(low);
+    const glm::ivec2 size(glm::ceil(high - corner));
+    CellPainter::Plinth local = plinth;
+    local.Bottom.Center -= corner;
+    local.Top.Center -= corner;
+    shadow.Center -= corner;
+    SpriteKey key(3);
+    for (float value : {local.Bottom.Center.x, local.Bottom.Center.y, local.Bottom.Radii.x, local.Bottom.Radii.y,
+                        local.Top.Center.x, local.Top.Center.y, local.Top.Radii.x, local.Top.Radii.y, shadow.Center.x,
+                        shadow.Center.y, shadow.Radii.x, shadow.Radii.y, style.Outline})
+        key.AddPixels(value);
+    key.AddColor(cell.BaseColor()).AddColor(cell.AreaColor()).AddColor(style.Palette.Shadow);
+    const Texture* sprite = _sprites.Get(*_target, key.Value(), size, [&](Renderer& into) {
+        ShapeBatch& batch = into.Shapes();
+        const float before = batch.Feather();
+        batch.SetFeather(feather);
+        batch.FillEllipse(shadow.Center, shadow.Radii, style.Palette.Shadow);
+        batch.SetFeather(before);
+        ShapePen intoPen(batch);
+        CellPainter::PaintPlinth(intoPen, local, cell.BaseColor(), cell.AreaColor(), style);
+    });
+    if (!sprite) return CellPainter::PaintPlinth(pen, plinth, cell.BaseColor(), cell.AreaColor(), style);
+    _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}});
+}
+
+void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body, bool rotate,
+                              const BattleDrawStyle& style) {
+    if (!_useSprites) {
+        BodyPaint posed = body;
+        if (!rotate) posed.Pose.Tilt = 0.0f;
+        return MutantBodyPainter::Paint(pen, feet, height, posed, style.Palette, style.Outline * body.Opacity);
+    }
+    if (height < 2.0f || body.Opacity <= 0.0f) return;
+    // One sprite per look, squash included, so that it is copied without scaling (a scaled copy
+    // costs a software renderer several times a plain one); the lift and the turn are applied
+    // when it is copied.
+    const float bucket = std::max(8.0f, std::round(height * 0.25f) * 4.0f);
+    BodyPaint still = body;
+    still.Pose = MutantPose{};
+    still.Pose.Squash = glm::round(body.Pose.Squash / SQUASH_STEP) * SQUASH_STEP;
+    still.Pose.Look = std::round(body.Pose.Look * 2.0f) * 0.5f;
+    still.Pose.EyesClosed = body.Pose.EyesClosed;
+    const bool leftUp = body.Pose.FootLift.x > 0.03f;
+    const bool rightUp = body.Pose.FootLift.y > 0.03f;
+    still.Pose.FootLift = {leftUp ? 0.07f : 0.0f, rightUp ? 0.07f : 0.0f};
+    still.Opacity = 1.0f;
+    const float margin = style.Outline + 3.0f;
+    // Just the body's own box: every pixel of a sprite is blended each frame.
+    const float top = MutantBodyPainter::TopOf(body.Kind) + 0.03f;
+    const float below = 0.03f;
+    const glm::ivec2 size(static_cast<int>(std::ceil(bucket * BODY_WIDTH * still.Pose.Squash.x + 2.0f * margin)),
+                          static_cast<int>(std::ceil(bucket * (top + below) * still.Pose.Squash.y + 2.0f * margin)));
+    const glm::vec2 pivot(std::floor(static_cast<float>(size.x) * 0.5f),
+                          std::ceil(margin + bucket * top * still.Pose.Squash.y));
+    const std::uint64_t key = SpriteKey(4)
+                                  .Add(static_cast<std::uint64_t>(body.Kind))
+                                  .Add(static_cast<std::uint64_t>(body.Face))
+                                  .AddColor(body.Fill)
+                                  .AddPixels(bucket)
+                                  .AddPixels(style.Outline)
+                                  .AddPixels(still.Pose.Squash.x * 100.0f)
+                                  .AddPixels(still.Pose.Squash.y * 100.0f)
+                                  .Add(static_cast<std::uint64_t>(std::lround(still.Pose.Look * 2.0f) + 8))
+                                  .Add((leftUp ? 1u : 0u) | (rightUp ? 2u : 0u) | (still.Pose.EyesClosed ? 4u : 0u))
+                                  .Value();
+    const Texture* sprite = _sprites.Get(*_target, key, size, [&](Renderer& into) {
+        ShapePen intoPen(into.Shapes());
+        MutantBodyPainter::Paint(intoPen, pivot, bucket, still, style.Palette, style.Outline);
+    });
+    if (!sprite) return;
+    const glm::vec2 stretch(1.0f);
+    const glm::vec2 anchor = glm::round(feet + glm::vec2(body.Pose.Offset.x, -body.Pose.Offset.y) * height);
+    const glm::vec2 extent = glm::vec2(size) * stretch;
+    const float tilt = rotate ? body.Pose.Tilt : 0.0f;
+    // Copies turn about their middle; place the middle so that the feet stay where they stand.
+    const glm::vec2 toPivot = pivot * stretch - extent * 0.5f;
+    const float c = std::cos(tilt);
+    const float s = std::sin(tilt);
+    const glm::vec2 middle = anchor - glm::vec2(toPivot.x * c - toPivot.y * s, toPivot.x * s + toPivot.y * c);
+    TextureDraw draw;
+    draw.Destination = SDL_FRect{middle.x - extent.x * 0.5f, middle.y - extent.y * 0.5f, extent.x, extent.y};
+    draw.Tint = Colors::White.Faded(body.Opacity);
+    draw.AngleDegrees = tilt * 57.2957795f;
+    _target->DrawTexture(*sprite, draw);
+}
+
+void BattleRenderer::PaintPill(ShapeBatch& batch, glm::vec2 topLeft, glm::vec2 size, Color fill,
+                               const BattleDrawStyle& style) {
+    if (style.Outline > 0.0f)
+        batch.FillRoundedRect(topLeft - glm::vec2(style.Outline), size + glm::vec2(style.Outline * 2.0f),
+                              size.y * 0.5f + style.Outline, style.Palette.Outline);
+    batch.FillRoundedRect(topLeft, size, size.y * 0.5f, fill);
+    batch.FillRoundedRect(topLeft + glm::vec2(size.y * 0.25f, 2.0f * style.PixelScale),
+                          glm::vec2(size.x - size.y * 0.5f, size.y * 0.3f), size.y * 0.15f, Color{255, 255, 255, 45});
 }
 
 void BattleRenderer::SortFarFirst() {
@@ -119,7 +288,10 @@ void BattleRenderer::SortFarFirst() {
 void BattleRenderer::DrawFlat(ShapePen& pen, const ScreenProjector& projector, const BattleDrawStyle& style) {
     const auto& cells = _views.Cells();
     for (const MapCellPresenter* cell : cells) {
-        if (cell->Cell()) CellPainter::PaintShadow(pen, projector, cell->Cell()->Position(), cell->Cell()->HitRadius(), style);
+        // Sprites bring their cell's shadow with them.
+        if (!cell->Cell() || _useSprites) continue;
+        const ScreenEllipse shadow = CellPainter::Shadow(projector, cell->Cell()->Position(), cell->Cell()->HitRadius());
+        if (shadow.Depth > 0.0f) DrawSoftEllipse(pen, shadow, style.Palette.Shadow, CellPainter::ShadowFeather(style));
     }
     if (const ObstaclesView* obstacles = _views.Obstacles()) {
         for (const ObstacleBlock& block : obstacles->Blocks()) ObstaclesView::PaintShadow(pen, projector, block, style);
@@ -131,7 +303,7 @@ void BattleRenderer::DrawFlat(ShapePen& pen, const ScreenProjector& projector, c
             _items.push_back({projector.Project(cells[i]->Cell()->Position()).z, ItemKind::Cell, i});
     }
     SortFarFirst();
-    for (const Item& item : _items) CellPainter::PaintCell(pen, projector, *cells[item.Index], style);
+    for (const Item& item : _items) DrawPlinth(pen, projector, *cells[item.Index], style);
 
     for (const Particle& particle : _particles.Particles()) {
         if (particle.Shape == ParticleShape::GroundRing) ParticlePainter::Paint(pen, projector, particle, style);
@@ -140,22 +312,21 @@ void BattleRenderer::DrawFlat(ShapePen& pen, const ScreenProjector& projector, c
 }
 
 void BattleRenderer::DrawUnitShadows(ShapePen& pen, const ScreenProjector& projector, const BattleDrawStyle& style) {
-    ShapeBatch& batch = pen.Batch();
-    const float feather = batch.Feather();
-    batch.SetFeather(UNIT_SHADOW_FEATHER * style.PixelScale);
+    const float feather = UNIT_SHADOW_FEATHER * style.PixelScale;
     auto shadow = [&](const glm::vec3& feet, float height, float opacity) {
         if (height <= 0.01f || opacity <= 0.0f) return;
         // A body in the air casts a smaller, paler shadow.
         const float lift = std::clamp(1.0f - feet.y / (height * 1.5f), 0.3f, 1.0f);
         const ScreenEllipse e = projector.GroundCircle({feet.x, 0.0f, feet.z}, height * UNIT_SHADOW * lift);
-        if (e.Depth > 0.0f) batch.FillEllipse(e.Center, e.Radii, style.Palette.Shadow.Faded(opacity * lift));
+        // Paleness in steps, so shadows share their sprites.
+        const float shade = std::round(opacity * lift * 8.0f) / 8.0f;
+        if (e.Depth > 0.0f) DrawSoftEllipse(pen, e, style.Palette.Shadow.Faded(shade), feather);
     };
     for (const MutantGrowthView* view : _views.Units()) {
         if (view->HandedOver() || !view->CurrentData() || !view->Unit()) continue;
         shadow(view->Owner().Position(), view->StandingHeight(), 1.0f);
     }
     for (const FallenBody& body : _fallen.Bodies()) shadow(body.Position, body.Height, body.Look.Opacity);
-    batch.SetFeather(feather);
 }
 
 void BattleRenderer::DrawStanding(ShapePen& pen, const ScreenProjector& projector, const BattleDrawStyle& style) {
@@ -211,7 +382,7 @@ void BattleRenderer::DrawUnit(ShapePen& pen, const ScreenProjector& projector, s
                                      Flat(ahead) - Flat(feet));
     body.Pose.Squash.x *= scale.x / scale.y;
     const float height = view.StandingHeight() * projector.PixelsPerUnit(position);
-    MutantBodyPainter::Paint(pen, Flat(feet), height, body, style.Palette, style.Outline);
+    DrawBody(pen, Flat(feet), height, body, view.Unit()->State() == UnitState::Dance, style);
 }
 
 void BattleRenderer::DrawFallen(ShapePen& pen, const ScreenProjector& projector, std::uint32_t index,
@@ -223,7 +394,7 @@ void BattleRenderer::DrawFallen(ShapePen& pen, const ScreenProjector& projector,
     // It falls towards the side of the picture it was pushed to.
     body.Pose.Tilt = pushed.x >= feet.x ? fallen.Angle : -fallen.Angle;
     const float height = fallen.Height * projector.PixelsPerUnit(fallen.Position);
-    MutantBodyPainter::Paint(pen, Flat(feet), height, body, style.Palette, style.Outline * body.Opacity);
+    DrawBody(pen, Flat(feet), height, body, true, style);
 }
 
 void BattleRenderer::DrawLabels(Renderer& renderer, TextRenderer& text, const ScreenProjector& projector,
@@ -235,8 +406,8 @@ void BattleRenderer::DrawLabels(Renderer& renderer, TextRenderer& text, const Sc
     label.Fill = style.Palette.LabelText;
     label.Outline = std::max(1, static_cast<int>(std::lround(2.0f * style.PixelScale)));
     label.OutlineColor = style.Palette.LabelOutline;
+    const float margin = style.Outline + 2.0f;
 
-    ShapeBatch& batch = renderer.Shapes();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const MapCellPresenter& cell = *cells[i];
         if (!cell.Cell() || cell.LabelText().empty()) continue;
@@ -245,27 +416,50 @@ void BattleRenderer::DrawLabels(Renderer& renderer, TextRenderer& text, const Sc
             measure = {cell.LabelVersion(), label.Size, text.Measure(cell.LabelText(), label)};
         }
         float head = MutantGrowthView::BODY_HEIGHT;
-        if (MutantUnit* unit = cell.Cell()->CurrentUnit().Value()) {
-            if (const auto* view = unit->Object().GetComponent<MutantGrowthView>()) head = view->StandingHeight();
+        if (MutantUnit* unit = cell.CurrentUnit()) {
+            if (const auto* view = unit->Object().GetComponent<MutantGrowthView>()) head = view->TopHeight();
         }
         const glm::vec3 anchor = projector.ProjectUpright(cell.Cell()->Position() + WORLD_UP * (head + LABEL_CLEARANCE));
         if (anchor.z <= 0.0f) continue;
         const glm::vec2 size = glm::vec2(measure.Measured) + glm::vec2(18.0f, 2.0f) * style.PixelScale;
         const glm::vec2 pill(std::max(size.x, size.y * 1.25f), size.y);
-        const glm::vec2 topLeft = Flat(anchor) - pill * 0.5f;
-        if (style.Outline > 0.0f)
-            batch.FillRoundedRect(topLeft - glm::vec2(style.Outline), pill + glm::vec2(style.Outline * 2.0f),
-                                  pill.y * 0.5f + style.Outline, style.Palette.Outline);
-        batch.FillRoundedRect(topLeft, pill, pill.y * 0.5f, ColorBlend::Darker(cell.BaseColor(), 0.18f));
-        batch.FillRoundedRect(topLeft + glm::vec2(pill.y * 0.25f, 2.0f * style.PixelScale),
-                              glm::vec2(pill.x - pill.y * 0.5f, pill.y * 0.3f), pill.y * 0.15f,
-                              Color{255, 255, 255, 45});
+        const glm::vec2 topLeft = glm::round(Flat(anchor) - pill * 0.5f);
+        const Color fill = ColorBlend::Darker(cell.BaseColor(), 0.18f);
         _labels.push_back({cell.Cell(), SDL_FRect{topLeft.x, topLeft.y, pill.x, pill.y}});
         _labelCells.push_back(static_cast<std::uint32_t>(i));
+        if (!_useSprites) {
+            PaintPill(renderer.Shapes(), topLeft, pill, fill, style);
+            continue;
+        }
+        // The pill and its number as one sprite: one copy a frame instead of three.
+        const glm::ivec2 box(glm::ceil(pill + 2.0f * margin));
+        const std::uint64_t key = SpriteKey(5)
+                                      .Add(std::hash<std::string_view>{}(cell.LabelText()))
+                                      .Add(static_cast<std::uint64_t>(label.Size))
+                                      .AddPixels(pill.x)
+                                      .AddPixels(pill.y)
+                                      .AddPixels(style.Outline)
+                                      .AddColor(fill)
+                                      .AddColor(label.Fill)
+                                      .AddColor(label.OutlineColor)
+                                      .Value();
+        const Texture* sprite = _sprites.Get(renderer, key, box, [&](Renderer& into) {
+            PaintPill(into.Shapes(), glm::vec2(margin), pill, fill, style);
+            into.Flush();
+            text.Draw(cell.LabelText(), label, glm::vec2(margin) + pill * 0.5f, {0.5f, 0.5f});
+        });
+        if (sprite) {
+            renderer.DrawTexture(*sprite, {SDL_FRect{topLeft.x - margin, topLeft.y - margin, static_cast<float>(box.x),
+                                                     static_cast<float>(box.y)}});
+            _labelCells.back() = NO_TEXT;
+        } else {
+            PaintPill(renderer.Shapes(), topLeft, pill, fill, style);
+        }
     }
-    // The pills first, in one go; the texts over them.
+    // Pills drawn as shapes first, in one go; their numbers over them.
     renderer.Flush();
     for (std::size_t i = 0; i < _labels.size(); ++i) {
+        if (_labelCells[i] == NO_TEXT) continue;
         const SDL_FRect& box = _labels[i].Box;
         text.Draw(cells[_labelCells[i]]->LabelText(), label, {box.x + box.w * 0.5f, box.y + box.h * 0.5f}, {0.5f, 0.5f});
     }

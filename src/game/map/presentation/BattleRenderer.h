@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "game/map/presentation/BattlePalette.h"
+#include "game/map/presentation/SpriteCache.h"
 
 namespace cf {
 
@@ -15,18 +16,24 @@ class Camera;
 class FallenBodies;
 class LevelViews;
 class MapCell;
+class MapCellPresenter;
 class ParticleSystem;
 class Renderer;
 class ScreenProjector;
+class ShapeBatch;
 class ShapePen;
 class TextRenderer;
 class Time;
 struct BattleDrawStyle;
+struct BodyPaint;
+struct ScreenEllipse;
 
 // Draws one frame of the battle through the main camera: the ground, then everything flat on
-// it (shadows, cells with their rings, shock waves), then everything standing (stacks, fallen
-// bodies, stone blocks, particles) far to near, then the attack arrows and last the power
-// labels. Shapes go into the renderer's one batch; the vectors it sorts are kept between
+// it (shadows, cells with their rings, shock waves, the attack arrows), then everything
+// standing (stacks, fallen bodies, stone blocks, particles) far to near, and last the power
+// labels. What looks the same from frame to frame (the ground, cells, shadows, bodies, label
+// pills) is drawn once into sprites and copied after, where the renderer can draw into
+// textures; the rest goes into the renderer's batch. The vectors it sorts are kept between
 // frames, so a warm frame allocates nothing.
 //
 // Lifetime: one for the game; everything handed to the constructor must outlive it.
@@ -43,6 +50,10 @@ public:
     // The dark outline round bodies and cells ("B_OUTLINE_ENABLED").
     void SetOutlineEnabled(bool enabled) { _outline = enabled; }
     bool OutlineEnabled() const { return _outline; }
+    // Off: everything is drawn as shapes every frame (also what happens on a renderer that
+    // cannot draw into textures).
+    void SetSpritesEnabled(bool enabled) { _spritesEnabled = enabled; }
+    const SpriteCache& Sprites() const { return _sprites; }
 
     // Draws into the renderer's picture, without clearing it first (the ground covers it).
     // `text` null (or without a font) draws no labels.
@@ -68,7 +79,16 @@ private:
         glm::ivec2 Measured{0};
     };
 
-    void DrawGround(ShapePen& pen, const ScreenProjector& projector);
+    void DrawGround(const ScreenProjector& projector);
+    void PaintGround(ShapeBatch& batch, const ScreenProjector& projector);
+    void DrawSoftEllipse(ShapePen& pen, const ScreenEllipse& ellipse, Color color, float feather);
+    void DrawPlinth(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
+                    const BattleDrawStyle& style);
+    // `rotate`: turn the body by its pose's tilt (costly on a software renderer, so only for
+    // the few that tumble or dance).
+    void DrawBody(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body, bool rotate,
+                  const BattleDrawStyle& style);
+    static void PaintPill(ShapeBatch& batch, glm::vec2 topLeft, glm::vec2 size, Color fill, const BattleDrawStyle& style);
     void DrawFlat(ShapePen& pen, const ScreenProjector& projector, const BattleDrawStyle& style);
     void DrawStanding(ShapePen& pen, const ScreenProjector& projector, const BattleDrawStyle& style);
     void DrawUnit(ShapePen& pen, const ScreenProjector& projector, std::uint32_t index, const BattleDrawStyle& style);
@@ -85,10 +105,14 @@ private:
     const BattlePalette& _palette;
     const Time& _time;
     bool _outline = true;
+    bool _spritesEnabled = true;
+    bool _useSprites = false;      // this frame
+    Renderer* _target = nullptr;   // this frame's renderer
+    SpriteCache _sprites;
     std::vector<Item> _items;
     std::vector<LabelMeasure> _labelMeasures;
     std::vector<LabelBox> _labels;
-    std::vector<std::uint32_t> _labelCells;  // the cell of each label, by index in the views
+    std::vector<std::uint32_t> _labelCells;  // the cell of each label whose text is still to draw
 };
 
 }  // namespace cf

@@ -39,15 +39,42 @@ void DrumOutline(const ScreenEllipse& top, const ScreenEllipse& bottom, std::arr
     }
 }
 
-void Ring(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell, const BattleDrawStyle& style) {
+}  // namespace
+
+ScreenEllipse CellPainter::Shadow(const ScreenProjector& projector, const glm::vec3& center, float radius) {
+    return projector.GroundCircle(
+        center + projector.GroundRight() * (radius * 0.1f) - projector.GroundForward() * (radius * 0.12f), radius * 1.08f);
+}
+
+float CellPainter::ShadowFeather(const BattleDrawStyle& style) { return SHADOW_FEATHER * style.PixelScale; }
+
+void CellPainter::PaintShadow(ShapePen& pen, const ScreenProjector& projector, const glm::vec3& center, float radius,
+                              const BattleDrawStyle& style) {
+    const ScreenEllipse shadow = Shadow(projector, center, radius);
+    if (shadow.Depth <= 0.0f) return;
+    ShapeBatch& batch = pen.Batch();
+    const float feather = batch.Feather();
+    batch.SetFeather(ShadowFeather(style));
+    batch.FillEllipse(shadow.Center, shadow.Radii, style.Palette.Shadow);
+    batch.SetFeather(feather);
+}
+
+CellPainter::Plinth CellPainter::PlinthOf(const ScreenProjector& projector, const MapCell& cell) {
+    const glm::vec3 center = cell.Position();
+    return {projector.GroundCircle(center, cell.HitRadius()),
+            projector.GroundCircle(center + glm::vec3(0.0f, PLINTH_HEIGHT, 0.0f), cell.HitRadius())};
+}
+
+void CellPainter::PaintRing(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
+                            const BattleDrawStyle& style) {
     const float scale = cell.RingScale();
     if (scale <= 0.01f) return;
     const MapCell& model = *cell.Cell();
     const float radius = model.HitRadius() * scale;
     const glm::vec3 at = model.Position() + glm::vec3(0.0f, 0.01f, 0.0f);
-    const ScreenEllipse inner = projector.GroundCircle(at, radius * CellPainter::RING_INNER);
-    const ScreenEllipse outer = projector.GroundCircle(at, radius * CellPainter::RING_OUTER);
-    const ScreenEllipse glow = projector.GroundCircle(at, radius * (CellPainter::RING_OUTER + RING_GLOW));
+    const ScreenEllipse inner = projector.GroundCircle(at, radius * RING_INNER);
+    const ScreenEllipse outer = projector.GroundCircle(at, radius * RING_OUTER);
+    const ScreenEllipse glow = projector.GroundCircle(at, radius * (RING_OUTER + RING_GLOW));
     const Color color = RingColor(style.Palette, cell.RingLook());
     ShapeBatch& batch = pen.Batch();
     batch.FillEllipseRing(outer.Center, outer.Radii, glow.Radii, color.Faded(0.35f));
@@ -58,44 +85,27 @@ void Ring(ShapePen& pen, const ScreenProjector& projector, const MapCellPresente
     batch.FillEllipseRing(outer.Center, inner.Radii, outer.Radii, color);
 }
 
-}  // namespace
-
-void CellPainter::PaintShadow(ShapePen& pen, const ScreenProjector& projector, const glm::vec3& center, float radius,
-                              const BattleDrawStyle& style) {
-    const ScreenEllipse shadow =
-        projector.GroundCircle(center + projector.GroundRight() * (radius * 0.1f) - projector.GroundForward() * (radius * 0.12f),
-                               radius * 1.08f);
-    if (shadow.Depth <= 0.0f) return;
-    ShapeBatch& batch = pen.Batch();
-    const float feather = batch.Feather();
-    batch.SetFeather(SHADOW_FEATHER * style.PixelScale);
-    batch.FillEllipse(shadow.Center, shadow.Radii, style.Palette.Shadow);
-    batch.SetFeather(feather);
-}
-
-void CellPainter::PaintCell(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
-                            const BattleDrawStyle& style) {
-    const MapCell& model = *cell.Cell();
-    const glm::vec3 center = model.Position();
-    const float radius = model.HitRadius();
-    const ScreenEllipse bottom = projector.GroundCircle(center, radius);
-    if (bottom.Depth <= 0.0f) return;
-    const ScreenEllipse top = projector.GroundCircle(center + glm::vec3(0.0f, PLINTH_HEIGHT, 0.0f), radius);
-    Ring(pen, projector, cell, style);
-
+void CellPainter::PaintPlinth(ShapePen& pen, const Plinth& plinth, Color base, Color area, const BattleDrawStyle& style) {
+    const ScreenEllipse& top = plinth.Top;
     std::array<glm::vec2, HALF_POINTS * 2> drum{};
-    DrumOutline(top, bottom, drum);
+    DrumOutline(top, plinth.Bottom, drum);
     if (style.Outline > 0.0f) pen.ScreenPolygon(drum, style.Palette.Outline, style.Outline);
-    const Color base = cell.BaseColor();
     pen.ScreenPolygon(drum, ColorBlend::Darker(base, 0.22f));
     ShapeBatch& batch = pen.Batch();
     batch.FillEllipse(top.Center, top.Radii, base);
     const glm::vec2 areaRadii = top.Radii * AREA_SHARE;
-    batch.FillEllipse(top.Center, areaRadii, ColorBlend::Darker(cell.AreaColor(), 0.12f));
+    batch.FillEllipse(top.Center, areaRadii, ColorBlend::Darker(area, 0.12f));
     // The area sits a touch lower than the rim: its far edge shows a sliver of shade.
-    batch.FillEllipse(top.Center + glm::vec2(0.0f, areaRadii.y * 0.05f), areaRadii * glm::vec2(0.985f, 0.95f),
-                      cell.AreaColor());
+    batch.FillEllipse(top.Center + glm::vec2(0.0f, areaRadii.y * 0.05f), areaRadii * glm::vec2(0.985f, 0.95f), area);
     batch.FillEllipseRing(top.Center, top.Radii * 0.965f, top.Radii, ColorBlend::Lighter(base, 0.25f));
+}
+
+void CellPainter::PaintCell(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
+                            const BattleDrawStyle& style) {
+    const Plinth plinth = PlinthOf(projector, *cell.Cell());
+    if (plinth.Bottom.Depth <= 0.0f) return;
+    PaintRing(pen, projector, cell, style);
+    PaintPlinth(pen, plinth, cell.BaseColor(), cell.AreaColor(), style);
 }
 
 }  // namespace cf

@@ -2,8 +2,12 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/platform/Color.h"
+#include "game/map/presentation/ScreenProjector.h"
+
 namespace cf {
 
+class MapCell;
 class MapCellPresenter;
 class ScreenProjector;
 class ShapePen;
@@ -20,8 +24,24 @@ public:
 
     CellPainter() = delete;
 
+    // The plinth as the camera sees it: its foot and its top.
+    struct Plinth {
+        ScreenEllipse Bottom;
+        ScreenEllipse Top;
+    };
+
+    // The soft shadow a cell of `radius` casts, as an ellipse on the screen.
+    static ScreenEllipse Shadow(const ScreenProjector& projector, const glm::vec3& center, float radius);
+    static float ShadowFeather(const BattleDrawStyle& style);
     static void PaintShadow(ShapePen& pen, const ScreenProjector& projector, const glm::vec3& center, float radius,
                             const BattleDrawStyle& style);
+    static Plinth PlinthOf(const ScreenProjector& projector, const MapCell& cell);
+    // The ring alone; nothing while it is hidden.
+    static void PaintRing(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
+                          const BattleDrawStyle& style);
+    // The plinth and its area, at the screen place `plinth` gives.
+    static void PaintPlinth(ShapePen& pen, const Plinth& plinth, Color base, Color area, const BattleDrawStyle& style);
+    // The ring, then the plinth.
     static void PaintCell(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
                           const BattleDrawStyle& style);
 };

@@ -56,6 +56,7 @@ void MapCellPresenter::OwnerChanged(TeamID team) {
 
 void MapCellPresenter::UnitChanged(MutantUnit* unit) {
     if (!unit) return;
+    _unit = Handle<MutantUnit>(unit, unit->Object().GetLifetime());
     _unitDisposable.Dispose();
     _unitDisposable = unit->Power.Subscribe([this](const std::int32_t& power) { PowerChanged(power); });
 }

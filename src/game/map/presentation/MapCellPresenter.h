@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Disposable.h"
+#include "engine/core/Lifetime.h"
 #include "engine/platform/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
@@ -48,6 +49,8 @@ public:
     // The area's material copy, tinted for the shown power.
     Color AreaColor() const { return _areaMaterial; }
     int ShownPower() const { return _power; }
+    // The stack standing on the cell, as the view last heard; null once its object is gone.
+    MutantUnit* CurrentUnit() const { return _unit.Get(); }
     // The power as the label shows it; empty before the first stack.
     const std::string& LabelText() const { return _label; }
     // Bumped each time the label text changes, so its drawer can keep its measurements.
@@ -81,6 +84,7 @@ private:
     std::string _label;
     std::uint32_t _labelVersion = 0;
     SelectionLook _ringLook = SelectionLook::Enemy;
+    Handle<MutantUnit> _unit;
     Disposable _unitDisposable;      // the current stack's power
     TweenHandle _selectionSequence;  // the ring animation running, if any
 };

@@ -12,6 +12,8 @@ namespace cf {
 namespace {
 
 constexpr float GROUND_BOUNCE = 0.3f;
+// Radians per second of spin each unit of push adds: the push is on the head, high above the feet.
+constexpr float SPIN_PER_FORCE = 2.8f;
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
@@ -70,7 +72,7 @@ void FallenBodies::Tumble(FallenBody& body, float dt) {
         const float force = Lerp(tuning.Force.x, tuning.Force.y, k);
         body.Velocity += body.Kick * force * dt;
         // The push is on the head, above the feet, so it also turns the body over.
-        body.Spin += force * 1.1f * dt;
+        body.Spin += force * SPIN_PER_FORCE * dt;
     }
     const float drag = Lerp(tuning.Drag.x, tuning.Drag.y, k);
     body.Velocity.x *= std::exp(-drag * dt);

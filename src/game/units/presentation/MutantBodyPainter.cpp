@@ -170,6 +170,16 @@ struct Painter {
 
 }  // namespace
 
+float MutantBodyPainter::TopOf(BodyKind kind) {
+    switch (kind) {
+        case BodyKind::Blob: return 1.0f;
+        case BodyKind::Horned: return 1.12f;
+        case BodyKind::Spiky: return 1.17f;
+        case BodyKind::Crowned: return 1.2f;
+    }
+    return 1.0f;
+}
+
 void MutantBodyPainter::Paint(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body,
                               const BattlePalette& palette, float outlineWidth) {
     if (height <= 0.5f || body.Opacity <= 0.0f) return;

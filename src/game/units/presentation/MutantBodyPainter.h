@@ -31,6 +31,9 @@ public:
     // `outlineWidth` 0 draws no outline.
     static void Paint(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body, const BattlePalette& palette,
                       float outlineWidth);
+    // How far above the feet the top of a body of this kind reaches (horns, spikes and crowns
+    // stand out), in body heights.
+    static float TopOf(BodyKind kind);
 };
 
 }  // namespace cf

@@ -11,6 +11,7 @@
 #include "game/map/presentation/CellsColorsScheme.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/presentation/FallenBodies.h"
+#include "game/units/presentation/MutantBodyPainter.h"
 
 namespace cf {
 
@@ -83,9 +84,12 @@ float MutantGrowthView::StandingHeight() const {
     return BODY_HEIGHT * _bandScale * Owner().LossyScale().y;
 }
 
-glm::vec3 MutantGrowthView::HeadPoint() const {
-    return Owner().Position() + WORLD_UP * (StandingHeight() + EMOJI_CLEARANCE);
+float MutantGrowthView::TopHeight() const {
+    const MutantViewData* data = CurrentData();
+    return StandingHeight() * (data ? MutantBodyPainter::TopOf(data->View.Kind) : 1.0f);
 }
+
+glm::vec3 MutantGrowthView::HeadPoint() const { return Owner().Position() + WORLD_UP * (TopHeight() + EMOJI_CLEARANCE); }
 
 void MutantGrowthView::WinDuelHandler() {
     if (_currentView) _emoji.SpawnEmoji(true, HeadPoint());

@@ -31,7 +31,7 @@ class MutantUnit;
 // outlive it.
 class MutantGrowthView : public Component, public IMutantView {
 public:
-    static constexpr float BODY_HEIGHT = 0.95f;  // world units at scale 1
+    static constexpr float BODY_HEIGHT = 1.1f;  // world units at scale 1
 
     MutantGrowthView(const StackTemplate& look, UnitViewServices services);
 
@@ -55,8 +55,10 @@ public:
     MutantAnimator& Animator() { return _animator; }
     // True once the body was handed to the fallen bodies: the view draws nothing more.
     bool HandedOver() const { return _handedOver; }
-    // World units from the feet to the top of the head, as it stands now.
+    // World units from the feet to the top of the body, as it stands now.
     float StandingHeight() const;
+    // World units from the feet to the tip of its horns, spikes or crown.
+    float TopHeight() const;
     std::uint64_t Tag() const { return reinterpret_cast<std::uintptr_t>(this); }
 
     // Views are attached when a stack is made, never copied with a template.

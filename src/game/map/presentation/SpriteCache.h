@@ -1,0 +1,101 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include <glm/vec2.hpp>
+
+#include "engine/platform/Color.h"
+#include "engine/platform/SdlHandles.h"
+#include "engine/platform/Texture.h"
+
+struct SDL_Renderer;
+
+namespace cf {
+
+class Renderer;
+
+// Shapes drawn once into textures and reused: SDL's software renderer fills each blended
+// triangle through a scratch surface, so a body of a few hundred soft-edged triangles costs far
+// more to fill every frame than to copy as one image. A sprite is found by a key that names
+// everything it shows; missing ones are painted on demand, and the least recently used go when
+// the cache is full.
+//
+// Lifetime: the textures belong to the renderer that made them; the cache starts afresh when
+// it is used with another renderer, and must be destroyed before its renderer.
+class SpriteCache {
+public:
+    static constexpr std::size_t DEFAULT_CAPACITY = 1536;
+
+    explicit SpriteCache(std::size_t capacity = DEFAULT_CAPACITY) : _capacity(capacity) {}
+
+    // False when the renderer cannot draw into textures; then nothing can be cached.
+    static bool Supported(Renderer& renderer);
+
+    // The sprite for `key`, `size` pixels; on a miss `paint(Renderer&)` draws it with the
+    // renderer aimed at the sprite (shapes into its batch, texts, textures), in the sprite's own
+    // pixels. `opaque` sprites cover what is under them and copy faster. Null when the texture
+    // cannot be made.
+    template <class Paint>
+    const Texture* Get(Renderer& renderer, std::uint64_t key, glm::ivec2 size, Paint&& paint, bool opaque = false) {
+        if (const Texture* found = Find(renderer, key)) return found;
+        if (!Begin(renderer, key, size, opaque)) return nullptr;
+        paint(renderer);
+        return End(renderer, key, size);
+    }
+
+    // Starts a frame: sprites used from now on count as recent.
+    void NextFrame() { ++_frame; }
+    void Clear() { _entries.clear(); }
+    std::size_t Size() const { return _entries.size(); }
+    // Sprites painted so far (misses), for tests and tuning.
+    std::size_t Painted() const { return _painted; }
+
+private:
+    struct Entry {
+        std::unique_ptr<Texture> Image;
+        std::uint64_t LastUsed = 0;
+    };
+
+    const Texture* Find(Renderer& renderer, std::uint64_t key);
+    bool Begin(Renderer& renderer, std::uint64_t key, glm::ivec2 size, bool opaque);
+    const Texture* End(Renderer& renderer, std::uint64_t key, glm::ivec2 size);
+    void EvictOldest();
+
+    std::size_t _capacity;
+    std::unordered_map<std::uint64_t, Entry> _entries;
+    SdlPtr<SDL_Texture> _making;       // the sprite being painted
+    SDL_Texture* _previousTarget = nullptr;
+    std::uint64_t _frame = 0;
+    std::size_t _painted = 0;
+    SDL_Renderer* _owner = nullptr;
+};
+
+// Builds sprite keys: FNV-1a over the values that decide how a sprite looks.
+class SpriteKey {
+public:
+    explicit SpriteKey(std::uint32_t kind) { Add(kind); }
+    SpriteKey& Add(std::uint64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            _hash ^= (value >> (i * 8)) & 0xFFu;
+            _hash *= 1099511628211ull;
+        }
+        return *this;
+    }
+    SpriteKey& AddFloat(float value) { return Add(std::bit_cast<std::uint32_t>(value)); }
+    SpriteKey& AddColor(Color c) {
+        return Add((static_cast<std::uint64_t>(c.R) << 24) | (static_cast<std::uint64_t>(c.G) << 16) |
+                   (static_cast<std::uint64_t>(c.B) << 8) | c.A);
+    }
+    // A length in pixels, to the nearest quarter pixel.
+    SpriteKey& AddPixels(float value) { return Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(value * 4.0f + 0.5f))); }
+    std::uint64_t Value() const { return _hash; }
+
+private:
+    std::uint64_t _hash = 14695981039346656037ull;
+};
+
+}  // namespace cf
