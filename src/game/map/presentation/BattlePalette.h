@@ -18,8 +18,8 @@ struct BattlePalette {
     Color SelectionEnemy = Color::FromHex(0xFF4D5E);   // ring of any cell not the player's
     Color ArrowValid = Color::FromHex(0xFFFFFF);
     Color ArrowInvalid = Color::FromHex(0xFF4D5E);
-    Color ObstacleTop = Color::FromHex(0xB9B4C9);
-    Color ObstacleSide = Color::FromHex(0x857F99);
+    Color ObstacleTop = Color::FromHex(0xD6CCBB);
+    Color ObstacleSide = Color::FromHex(0xA08F7B);
     Color LabelText = Color::FromHex(0xFFFFFF);
     Color LabelOutline = Color::FromHex(0x23203A);
     Color EyeWhite = Color::FromHex(0xFFFFFF);

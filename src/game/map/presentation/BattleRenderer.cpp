@@ -44,7 +44,8 @@ constexpr float UNIT_SHADOW_FEATHER = 7.0f; // pixels at the reference width
 // A particle over a stack (an emoji, a hit) draws in front of it rather than flickering.
 constexpr float PARTICLE_DEPTH_BIAS = 0.05f;
 constexpr float SQUASH_STEP = 0.04f;
-constexpr float BODY_WIDTH = 1.08f;   // the widest body, in body heights
+constexpr float BODY_WIDTH = 1.08f;
+constexpr float BUCKET_HOLD = 3.0f;   // pixels a body may grow or shrink before its sprite changes   // the widest body, in body heights
 constexpr std::uint32_t NO_TEXT = 0xFFFFFFFFu;  // a label whose number came with its sprite  // bodies' squash comes in steps, one sprite each
 
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.y}; }
@@ -82,7 +83,8 @@ void BattleRenderer::Draw(Renderer& renderer, TextRenderer* text, const Camera& 
     const ScreenProjector projector(camera, renderer.OutputSize());
     const float pixelScale = projector.OutputSize().x / REFERENCE_WIDTH;
     const BattleDrawStyle style{_palette, _outline ? OUTLINE_WIDTH * pixelScale : 0.0f, pixelScale};
-    ShapePen pen(renderer.Shapes());
+    ShapePen& pen = _pen;
+    pen.Bind(renderer.Shapes());
     _target = &renderer;
     _useSprites = _spritesEnabled && SpriteCache::Supported(renderer);
     _sprites.NextFrame();
@@ -96,6 +98,10 @@ void BattleRenderer::Draw(Renderer& renderer, TextRenderer* text, const Camera& 
     _labels.clear();
     _labelCells.clear();
     if (text && text->HasFont()) DrawLabels(renderer, *text, projector, style);
+    pen.Bind(renderer.Shapes());
+    for (const Particle& particle : _particles.Particles()) {
+        if (particle.Shape == ParticleShape::Emoji) ParticlePainter::Paint(pen, projector, particle, style);
+    }
 }
 
 void BattleRenderer::DrawGround(const ScreenProjector& projector) {
@@ -203,15 +209,15 @@ void BattleRenderer::DrawPlinth(ShapePen& pen, const ScreenProjector& projector,
         batch.SetFeather(feather);
         batch.FillEllipse(shadow.Center, shadow.Radii, style.Palette.Shadow);
         batch.SetFeather(before);
-        ShapePen intoPen(batch);
-        CellPainter::PaintPlinth(intoPen, local, cell.BaseColor(), cell.AreaColor(), style);
+        _spritePen.Bind(batch);
+        CellPainter::PaintPlinth(_spritePen, local, cell.BaseColor(), cell.AreaColor(), style);
     });
     if (!sprite) return CellPainter::PaintPlinth(pen, plinth, cell.BaseColor(), cell.AreaColor(), style);
     _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}});
 }
 
 void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body, bool rotate,
-                              const BattleDrawStyle& style) {
+                              const BattleDrawStyle& style, float* spriteHeight) {
     if (!_useSprites) {
         BodyPaint posed = body;
         if (!rotate) posed.Pose.Tilt = 0.0f;
@@ -221,7 +227,13 @@ void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const
     // One sprite per look, squash included, so that it is copied without scaling (a scaled copy
     // costs a software renderer several times a plain one); the lift and the turn are applied
     // when it is copied.
-    const float bucket = std::max(8.0f, std::round(height * 0.25f) * 4.0f);
+    float bucket = std::max(8.0f, std::round(height * 0.25f) * 4.0f);
+    // A stack walking across the depth of the picture keeps its size a little longer, so it
+    // does not flip between two sprites at a bucket's edge.
+    if (spriteHeight) {
+        if (std::abs(*spriteHeight - height) <= BUCKET_HOLD) bucket = *spriteHeight;
+        *spriteHeight = bucket;
+    }
     BodyPaint still = body;
     still.Pose = MutantPose{};
     still.Pose.Squash = glm::round(body.Pose.Squash / SQUASH_STEP) * SQUASH_STEP;
@@ -251,8 +263,8 @@ void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const
                                   .Add((leftUp ? 1u : 0u) | (rightUp ? 2u : 0u) | (still.Pose.EyesClosed ? 4u : 0u))
                                   .Value();
     const Texture* sprite = _sprites.Get(*_target, key, size, [&](Renderer& into) {
-        ShapePen intoPen(into.Shapes());
-        MutantBodyPainter::Paint(intoPen, pivot, bucket, still, style.Palette, style.Outline);
+        _spritePen.Bind(into.Shapes());
+        MutantBodyPainter::Paint(_spritePen, pivot, bucket, still, style.Palette, style.Outline);
     });
     if (!sprite) return;
     const glm::vec2 stretch(1.0f);
@@ -347,7 +359,8 @@ void BattleRenderer::DrawStanding(ShapePen& pen, const ScreenProjector& projecto
     }
     const auto& particles = _particles.Particles();
     for (std::uint32_t i = 0; i < particles.size(); ++i) {
-        if (particles[i].Shape != ParticleShape::GroundRing)
+        // Ground rings lie under everything; emoji pop over everything, labels included.
+        if (particles[i].Shape != ParticleShape::GroundRing && particles[i].Shape != ParticleShape::Emoji)
             _items.push_back({projector.ProjectUpright(particles[i].Position).z - PARTICLE_DEPTH_BIAS, ItemKind::Particle, i});
     }
     SortFarFirst();
@@ -382,7 +395,7 @@ void BattleRenderer::DrawUnit(ShapePen& pen, const ScreenProjector& projector, s
                                      Flat(ahead) - Flat(feet));
     body.Pose.Squash.x *= scale.x / scale.y;
     const float height = view.StandingHeight() * projector.PixelsPerUnit(position);
-    DrawBody(pen, Flat(feet), height, body, view.Unit()->State() == UnitState::Dance, style);
+    DrawBody(pen, Flat(feet), height, body, view.Unit()->State() == UnitState::Dance, style, &view.SpriteHeight);
 }
 
 void BattleRenderer::DrawFallen(ShapePen& pen, const ScreenProjector& projector, std::uint32_t index,

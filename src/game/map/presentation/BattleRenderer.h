@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "game/map/presentation/BattlePalette.h"
+#include "game/map/presentation/ShapePen.h"
 #include "game/map/presentation/SpriteCache.h"
 
 namespace cf {
@@ -20,8 +21,6 @@ class MapCellPresenter;
 class ParticleSystem;
 class Renderer;
 class ScreenProjector;
-class ShapeBatch;
-class ShapePen;
 class TextRenderer;
 class Time;
 struct BattleDrawStyle;
@@ -86,8 +85,9 @@ private:
                     const BattleDrawStyle& style);
     // `rotate`: turn the body by its pose's tilt (costly on a software renderer, so only for
     // the few that tumble or dance).
+    // `spriteHeight`, when given, is the sprite size the body was drawn at last.
     void DrawBody(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body, bool rotate,
-                  const BattleDrawStyle& style);
+                  const BattleDrawStyle& style, float* spriteHeight = nullptr);
     static void PaintPill(ShapeBatch& batch, glm::vec2 topLeft, glm::vec2 size, Color fill, const BattleDrawStyle& style);
     void DrawFlat(ShapePen& pen, const ScreenProjector& projector, const BattleDrawStyle& style);
     void DrawStanding(ShapePen& pen, const ScreenProjector& projector, const BattleDrawStyle& style);
@@ -109,6 +109,8 @@ private:
     bool _useSprites = false;      // this frame
     Renderer* _target = nullptr;   // this frame's renderer
     SpriteCache _sprites;
+    ShapePen _pen;        // for the frame; kept for its scratch buffers
+    ShapePen _spritePen;  // for painting sprites
     std::vector<Item> _items;
     std::vector<LabelMeasure> _labelMeasures;
     std::vector<LabelBox> _labels;

@@ -16,9 +16,13 @@ namespace cf {
 // shapes grown and drawn first). Keeps its scratch buffers, so it allocates nothing once warm.
 class ShapePen {
 public:
+    // Unbound: Bind() a batch before drawing.
+    ShapePen() = default;
     explicit ShapePen(ShapeBatch& batch) : _batch(&batch) {}
 
     ShapeBatch& Batch() { return *_batch; }
+    // Draws into another batch from now on, keeping the scratch buffers.
+    void Bind(ShapeBatch& batch) { _batch = &batch; }
 
     // Local (x, y) goes to origin + x * xAxis + y * yAxis on the screen.
     void SetFrame(glm::vec2 origin, glm::vec2 xAxis, glm::vec2 yAxis);
@@ -45,7 +49,7 @@ public:
     void ScreenPolygon(std::span<const glm::vec2> points, Color color, float grow = 0.0f);
 
 private:
-    ShapeBatch* _batch;
+    ShapeBatch* _batch = nullptr;
     glm::vec2 _origin{0.0f};
     glm::vec2 _x{1.0f, 0.0f};
     glm::vec2 _y{0.0f, -1.0f};

@@ -17,7 +17,7 @@ namespace cf {
 
 namespace {
 
-constexpr float EMOJI_CLEARANCE = 0.35f;  // world units between the head and an emoji
+constexpr float EMOJI_CLEARANCE = 0.85f;  // world units from the head to an emoji, clear of the label
 constexpr float HIT_REACH = 0.45f;        // world units in front of the body where a blow lands
 
 const CellsColorsScheme& Fallback() {

@@ -59,7 +59,8 @@ public:
     float StandingHeight() const;
     // World units from the feet to the tip of its horns, spikes or crown.
     float TopHeight() const;
-    std::uint64_t Tag() const { return reinterpret_cast<std::uintptr_t>(this); }
+    // The renderer's: the pixel height of the sprite the body was last drawn with (0 before).
+    float SpriteHeight = 0.0f;
 
     // Views are attached when a stack is made, never copied with a template.
     std::unique_ptr<Component> Clone() const override { return nullptr; }
