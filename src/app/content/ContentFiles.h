@@ -10,6 +10,7 @@ inline constexpr const char* UPGRADES = "upgrades.json";
 inline constexpr const char* RESTART_FACTORS = "restart_factors.json";
 inline constexpr const char* ENEMY_TUNING = "enemy_tuning.json";
 inline constexpr const char* COLORS = "colors.json";
+inline constexpr const char* STACKS = "stacks.json";
 inline constexpr const char* PUBLISHER = "publisher.json";
 
 }  // namespace ContentFiles

@@ -6,6 +6,8 @@
 #include "app/content/ContentFiles.h"
 #include "app/content/GameContentLoader.h"
 #include "game/frontend/localization/LocalizationContent.h"
+#include "game/map/presentation/ColorsContentLoader.h"
+#include "game/units/presentation/StacksConfigLoader.h"
 #include "publisher/local/PublisherContent.h"
 
 namespace cf {
@@ -18,6 +20,10 @@ std::vector<std::string> ContentValidator::Validate(const std::filesystem::path&
     std::vector<std::string> problems = GameContentLoader::Load(contentDir).Problems;
     for (std::string& problem : LocalizationContent::Validate(contentDir)) problems.push_back(std::move(problem));
     PublisherContent::Load((contentDir / ContentFiles::PUBLISHER).string(), problems);
+    for (std::string& problem : ColorsContentLoader::Load(contentDir / ContentFiles::COLORS).Problems)
+        problems.push_back(std::move(problem));
+    for (std::string& problem : StacksConfigLoader::Load(contentDir / ContentFiles::STACKS).Problems)
+        problems.push_back(std::move(problem));
     return problems;
 }
 

@@ -7,8 +7,8 @@
 
 namespace cf {
 
-// The whole content check: the game's data (GameContentLoader), the localization tables and
-// the publisher settings. Run by `cellfront --validate-content [DIR]` and before every start
+// The whole content check: the game's data (GameContentLoader), the localization tables, the
+// publisher settings, and the battle's colours and stack looks. Run by `cellfront --validate-content [DIR]` and before every start
 // of the game, which refuses to run on content with problems.
 class ContentValidator {
 public:

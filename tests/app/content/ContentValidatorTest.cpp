@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"restart_counts_not_rising", "restart_factors.json: /factors/1/count: must be greater than the count of the entry before"},
         FaultCase{"bad_enemy_tuning", "enemy_tuning.json: /dodge/delay: the longest wait must not be shorter than the shortest"},
         FaultCase{"bad_localization", "localization/config.json: /defaultLanguage: must be a language name"},
-        FaultCase{"bad_publisher", "publisher.json: /privacyPolicyUrl: must be an https:// address"}),
+        FaultCase{"bad_publisher", "publisher.json: /privacyPolicyUrl: must be an https:// address"},
+        FaultCase{"bad_colour", "colors.json: /teams/Player/area: must be a colour written #RRGGBB or #RRGGBBAA"},
+        FaultCase{"bad_stacks", "stacks.json: /teams/None/bodies/1/power: the minimum must not be above the maximum"}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.Fault); });
 
 TEST(ContentValidator, FindsNothingInSoundContent) {
