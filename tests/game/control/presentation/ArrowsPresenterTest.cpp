@@ -41,7 +41,7 @@ TEST(CellArrow, TheShaftStopsShortOfTheHeadAndTheMaterialChangesOnlyWithTheValid
 
 struct Arrows : ::testing::Test, testing::ViewsWorld {
     // The ground point under a screen position of the camera.
-    glm::vec3 GroundUnder(glm::vec2 screen) { return *camera->ScreenPointToRay(screen).HitGround(ArrowsSettings{}.PlaneHeight); }
+    glm::vec3 GroundUnder(glm::vec2 screen) { return *camera.ScreenPointToRay(screen).HitGround(ArrowsSettings{}.PlaneHeight); }
 };
 
 struct SnapCase {
@@ -56,7 +56,7 @@ TEST_P(ArrowSnapping, TheTipGoesToTheTargetsCentreOrFollowsTheFinger) {
     BuildViewsLevel();
     // The finger ends over the target, but off its centre.
     const glm::vec2 start = PointerAt("home");
-    const glm::vec2 off = glm::vec2(camera->WorldToScreenPoint(Cell("field").Position() + glm::vec3(0.6f, 0.0f, 0.3f)));
+    const glm::vec2 off = glm::vec2(camera.WorldToScreenPoint(Cell("field").Position() + glm::vec3(0.6f, 0.0f, 0.3f)));
     PressAt(start);
     for (int i = 1; i <= 4; ++i) MoveAt(start + (off - start) * (static_cast<float>(i) / 4.0f));
     ASSERT_EQ(selector->Data.Target.Value(), &Cell("field"));
@@ -76,11 +76,11 @@ TEST_F(Arrows, AnAttackerTooCloseToTheTargetPointShowsNoArrow) {
     SelectionData data;
     arrows.ListenFor(data);
     const glm::vec3 home = Cell("home").Position();
-    data.StartSelection(&Cell("home"), glm::vec3(glm::vec2(camera->WorldToScreenPoint(home + glm::vec3(1.2f, 0, 0))), 0));
-    arrows.Refresh(*camera);
+    data.StartSelection(&Cell("home"), glm::vec3(glm::vec2(camera.WorldToScreenPoint(home + glm::vec3(1.2f, 0, 0))), 0));
+    arrows.Refresh(camera);
     EXPECT_FALSE(arrows.Container().Arrows().front().IsActive()) << "1.2 is within the offsets' 1.4";
-    data.UpdateTargetCell(nullptr, glm::vec3(glm::vec2(camera->WorldToScreenPoint(home + glm::vec3(3.0f, 0, 0))), 0));
-    arrows.Refresh(*camera);
+    data.UpdateTargetCell(nullptr, glm::vec3(glm::vec2(camera.WorldToScreenPoint(home + glm::vec3(3.0f, 0, 0))), 0));
+    arrows.Refresh(camera);
     EXPECT_TRUE(arrows.Container().Arrows().front().IsActive());
     data.FinishSelection(nullptr);
     EXPECT_FALSE(arrows.Container().Arrows().front().IsActive()) << "a released order hides its arrows";
@@ -96,7 +96,7 @@ TEST_F(Arrows, SurplusAttackersShareTheLastArrowAndTheLastDrawnWins) {
     data.StartSelection(&Cell("home"), glm::vec3(0.0f));
     data.UpdateTargetCell(&Cell("farm"), glm::vec3(0.0f));
     data.UpdateTargetCell(&Cell("camp"), glm::vec3(0.0f));  // farm joins: attackers home, farm
-    arrows.Refresh(*camera);
+    arrows.Refresh(camera);
     ASSERT_EQ(arrows.Container().ArrowsCount(), 1);
     const CellArrow& arrow = arrows.Container().Arrows().front();
     const glm::vec3 farm = arrows.Plane().ProjectOn(Cell("farm").Position());
@@ -114,7 +114,7 @@ TEST_F(Arrows, TheMostRecentlyStartedSelectionWins) {
     tutorial.UpdateTargetCell(&Cell("tower"), glm::vec3(0.0f));
     player.StartSelection(&Cell("home"), glm::vec3(0.0f));
     player.UpdateTargetCell(&Cell("field"), glm::vec3(0.0f));
-    arrows.Refresh(*camera);
+    arrows.Refresh(camera);
     EXPECT_EQ(arrows.Running(), &player);
     const glm::vec3 home = arrows.Plane().ProjectOn(Cell("home").Position());
     EXPECT_LT(glm::distance(arrows.Container().Arrows().front().From(), home), 0.9f);

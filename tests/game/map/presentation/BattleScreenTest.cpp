@@ -121,7 +121,7 @@ TEST_F(BattleScreen, EveryCellShowsItsPowerLabelOverItsStack) {
 TEST_F(BattleScreen, WithoutAFontTheBattleDrawsWithoutLabels) {
     BuildViewsLevel();
     renderer->Clear(Colors::Black);
-    view.Draw(*renderer, nullptr, *camera);
+    view.Draw(*renderer, nullptr, camera);
     const Image image = renderer->ReadPixels();
     EXPECT_TRUE(view.GetRenderer().Labels().empty());
     const MapCell& home = Cell("home");
@@ -188,7 +188,7 @@ TEST_F(BattleScreen, AKilledStackTumblesOverAndLiesOnItsSide) {
         << "pushed along its kick";
 
     // The side of the body is where a lying body has it, not where a standing one would.
-    const ScreenProjector projector(*camera, SCREEN);
+    const ScreenProjector projector(camera, SCREEN);
     const glm::vec3 feet = projector.ProjectUpright(body.Position);
     const float height = body.Height * projector.PixelsPerUnit(body.Position);
     const glm::vec3 pushed = projector.Project(body.Position + body.Kick);
@@ -206,7 +206,7 @@ TEST_F(BattleScreen, AKilledStackTumblesOverAndLiesOnItsSide) {
 TEST_F(BattleScreen, TheOutlineSwitchDrawsADarkEdgeRoundTheCells) {
     BuildViewsLevel();
     const MapCell& home = Cell("home");
-    const ScreenProjector projector(*camera, SCREEN);
+    const ScreenProjector projector(camera, SCREEN);
     const ScreenEllipse bottom = projector.GroundCircle(home.Position(), home.HitRadius());
     const glm::ivec2 edge(static_cast<int>(bottom.Center.x), static_cast<int>(bottom.Center.y + bottom.Radii.y + 1.0f));
     view.SetOutlineEnabled(true);
