@@ -1,0 +1,174 @@
+#include "game/economy/EconomyContent.h"
+
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "engine/json/JsonFile.h"
+#include "game/map/presentation/ColorsContentLoader.h"
+#include "game/map/presentation/ContentReader.h"
+
+namespace cf {
+namespace {
+
+using json = nlohmann::json;
+
+// A number of `object` that must be above `minimum` (or at least it, with `inclusive`); a bad
+// one is reported and `out` keeps its value.
+template <class T>
+void Bounded(ContentReader& reader, const json& object, const JsonPointer& at, std::string_view name, T& out,
+             double minimum, bool inclusive) {
+    T value = out;
+    if (!reader.Read(object, name, value, at, false)) return;
+    if (inclusive ? value < minimum : value <= minimum) {
+        reader.Problem(at / std::string(name), fmt::format("must be {} {}", inclusive ? "at least" : "above", minimum));
+        return;
+    }
+    out = value;
+}
+
+void Section(ContentReader& reader, const json& document, const std::string& name,
+             const std::function<void(const json&, const JsonPointer&)>& read) {
+    const auto found = document.find(name);
+    if (found == document.end() || found->is_null()) return;
+    const JsonPointer at = JsonPointer() / name;
+    if (reader.IsObject(*found, at)) read(*found, at);
+}
+
+void ReadMultipliers(ContentReader& reader, const json& section, const JsonPointer& at, std::vector<int>& out) {
+    std::vector<int> multipliers;
+    if (!reader.Read(section, "multipliers", multipliers, at, false)) return;
+    if (multipliers.empty()) {
+        reader.Problem(at / "multipliers", "must list at least one multiplier");
+        return;
+    }
+    for (std::size_t i = 0; i < multipliers.size(); ++i) {
+        if (multipliers[i] < 1) {
+            reader.Problem(at / "multipliers" / i, "must be at least 1");
+            return;
+        }
+    }
+    out = std::move(multipliers);
+}
+
+void ReadCurve(ContentReader& reader, const json& section, const JsonPointer& at, LoadingCurve& out) {
+    const auto found = section.find("moveCurve");
+    if (found == section.end() || found->is_null()) return;
+    const JsonPointer where = at / "moveCurve";
+    if (!found->is_array()) {
+        reader.Problem(where, "must be a list of [phase, place] keys");
+        return;
+    }
+    std::vector<glm::vec2> keys;
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        const json& key = (*found)[i];
+        if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) {
+            reader.Problem(where / i, "must be a [phase, place] pair of numbers");
+            return;
+        }
+        const glm::vec2 point(key[0].get<float>(), key[1].get<float>());
+        // The pointer lives on the scale: a place outside 0..1 would point past its ends.
+        if (point.y < 0.0f || point.y > 1.0f) {
+            reader.Problem(where / i / 1, "must be from 0 to 1");
+            return;
+        }
+        keys.push_back(point);
+    }
+    if (!LoadingCurve::AreValid(keys)) {
+        reader.Problem(where, "must have at least two keys with phases strictly increasing");
+        return;
+    }
+    out = LoadingCurve(std::move(keys));
+}
+
+void ReadRewardBar(ContentReader& reader, const json& section, const JsonPointer& at, RewardBarSettings& out) {
+    reader.CheckKnown(section, at, {"multipliers", "moveDuration", "moveCurve"});
+    ReadMultipliers(reader, section, at, out.Multipliers);
+    Bounded(reader, section, at, "moveDuration", out.MoveDuration, 0.0, false);
+    ReadCurve(reader, section, at, out.MoveCurve);
+}
+
+void ReadCoinsSpreader(ContentReader& reader, const json& section, const JsonPointer& at,
+                       CoinsSpreaderSettings& out) {
+    reader.CheckKnown(section, at, {"spreadRadius", "moveDurationFactor"});
+    Bounded(reader, section, at, "spreadRadius", out.SpreadRadius, 0.0, true);
+    Bounded(reader, section, at, "moveDurationFactor", out.MoveDurationFactor, 0.0, false);
+}
+
+WinscreenMapData ReadMapPicture(ContentReader& reader, const json& entry, const JsonPointer& at) {
+    WinscreenMapData picture;
+    if (!reader.IsObject(entry, at)) return picture;
+    reader.CheckKnown(entry, at, {"background", "map"});
+    std::string background;
+    if (reader.Read(entry, "background", background, at, true)) {
+        if (const auto color = ColorsContentLoader::ParseColor(background))
+            picture.Background = *color;
+        else
+            reader.Problem(at / "background", "must be a colour written #RRGGBB or #RRGGBBAA");
+    }
+    int map = picture.Map;
+    if (reader.Read(entry, "map", map, at, true)) {
+        if (map < 0 || map > WinscreenMapData::REGIONS)
+            reader.Problem(at / "map", fmt::format("must be a count of regions from 0 to {}", WinscreenMapData::REGIONS));
+        else
+            picture.Map = map;
+    }
+    return picture;
+}
+
+void ReadWinscreenMap(ContentReader& reader, const json& document, std::vector<WinscreenMapData>& out) {
+    const auto found = document.find("winscreenMap");
+    if (found == document.end() || found->is_null()) return;
+    const JsonPointer at = JsonPointer() / "winscreenMap";
+    if (!found->is_array() || found->empty()) {
+        reader.Problem(at, "must be a list of at least one map picture");
+        return;
+    }
+    std::vector<WinscreenMapData> pictures;
+    for (std::size_t i = 0; i < found->size(); ++i) pictures.push_back(ReadMapPicture(reader, (*found)[i], at / i));
+    out = std::move(pictures);
+}
+
+EconomyContentLoad FromResult(const JsonLoadResult& parsed, std::string_view name) {
+    if (parsed) return EconomyContent::FromJson(*parsed.Document, name);
+    EconomyContentLoad load;
+    load.Problems.push_back(parsed.Error);
+    return load;
+}
+
+}  // namespace
+
+EconomyContentLoad EconomyContent::Load(const std::filesystem::path& contentDir) {
+    return FromResult(JsonFile::Load(contentDir / FILE_NAME), FILE_NAME);
+}
+
+EconomyContentLoad EconomyContent::Parse(std::string_view text, std::string_view name) {
+    return FromResult(JsonFile::Parse(text, name), name);
+}
+
+EconomyContentLoad EconomyContent::FromJson(const nlohmann::json& document, std::string_view name) {
+    EconomyContentLoad load;
+    ContentReader reader(name, load.Problems);
+    if (!document.is_object()) {
+        reader.Problem(JsonPointer(), "must be an object of sections");
+        return load;
+    }
+    EconomySettings& s = load.Settings;
+    reader.CheckKnown(document, JsonPointer(), {"rewardBar", "coinsSpreader", "winscreenMap", "restartMenu", "skip"});
+    Section(reader, document, "rewardBar",
+            [&](const json& j, const JsonPointer& at) { ReadRewardBar(reader, j, at, s.RewardBar); });
+    Section(reader, document, "coinsSpreader",
+            [&](const json& j, const JsonPointer& at) { ReadCoinsSpreader(reader, j, at, s.CoinsSpreader); });
+    ReadWinscreenMap(reader, document, s.WinscreenMap);
+    Section(reader, document, "restartMenu", [&](const json& j, const JsonPointer& at) {
+        reader.CheckKnown(j, at, {"popDuration"});
+        Bounded(reader, j, at, "popDuration", s.RestartMenu.PopDuration, 0.0, false);
+    });
+    Section(reader, document, "skip", [&](const json& j, const JsonPointer& at) {
+        reader.CheckKnown(j, at, {"showDelay"});
+        Bounded(reader, j, at, "showDelay", s.Skip.ShowDelay, 0.0, true);
+    });
+    return load;
+}
+
+}  // namespace cf

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "game/economy/WinscreenMapData.h"
+#include "game/frontend/hud/LoadingCurve.h"
+
+namespace cf {
+
+// The authored values of the level-end screens (content/economy.json). The defaults are the
+// shipped values, used for anything the file leaves out or gets wrong.
+
+// The multiplier bar of the win screen and the offline-earnings window: a scale of equal
+// slices from left to right and a pointer sweeping over it, back and forth.
+struct RewardBarSettings {
+    std::vector<int> Multipliers{2, 3, 5, 3, 2};  // the scale, left to right
+    float MoveDuration = 1.0f;                    // real seconds of one sweep across
+    // The sweep's linear phase (0..1) -> the pointer's place on the scale (0..1). Steep parts
+    // race over their slices, flat parts linger.
+    LoadingCurve MoveCurve{{{0.0f, 0.0f}, {0.45f, 0.4f}, {0.55f, 0.6f}, {1.0f, 1.0f}}};
+};
+
+struct CoinsSpreaderSettings {
+    float SpreadRadius = 0.14f;       // how far coins scatter, as a fraction of the canvas width
+    float MoveDurationFactor = 1.4f;  // canvas heights a coin flies per second to the counter
+};
+
+struct RestartMenuSettings {
+    float PopDuration = 0.35f;  // real seconds of the menu's panel popping in
+};
+
+struct SkipSettings {
+    float ShowDelay = 15.0f;  // game seconds from Show to the skip button appearing
+};
+
+struct EconomySettings {
+    RewardBarSettings RewardBar;
+    CoinsSpreaderSettings CoinsSpreader;
+    // The progress map's pictures, one per level index; the last serves every later level.
+    std::vector<WinscreenMapData> WinscreenMap{WinscreenMapData{}};
+    RestartMenuSettings RestartMenu;
+    SkipSettings Skip;
+};
+
+}  // namespace cf
