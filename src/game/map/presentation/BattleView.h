@@ -53,6 +53,7 @@ public:
     const BattlePalette& Palette() const { return _content.Colors.Palette; }
     void ListenFor(const SelectionData& data) { _arrows.ListenFor(data); }
     void SetOutlineEnabled(bool enabled) { _renderer.SetOutlineEnabled(enabled); }
+    void SetSpritesEnabled(bool enabled) { _renderer.SetSpritesEnabled(enabled); }
 
     void Draw(Renderer& renderer, TextRenderer* text, const Camera& camera) { _renderer.Draw(renderer, text, camera); }
 

@@ -48,17 +48,6 @@ ScreenEllipse CellPainter::Shadow(const ScreenProjector& projector, const glm::v
 
 float CellPainter::ShadowFeather(const BattleDrawStyle& style) { return SHADOW_FEATHER * style.PixelScale; }
 
-void CellPainter::PaintShadow(ShapePen& pen, const ScreenProjector& projector, const glm::vec3& center, float radius,
-                              const BattleDrawStyle& style) {
-    const ScreenEllipse shadow = Shadow(projector, center, radius);
-    if (shadow.Depth <= 0.0f) return;
-    ShapeBatch& batch = pen.Batch();
-    const float feather = batch.Feather();
-    batch.SetFeather(ShadowFeather(style));
-    batch.FillEllipse(shadow.Center, shadow.Radii, style.Palette.Shadow);
-    batch.SetFeather(feather);
-}
-
 CellPainter::Plinth CellPainter::PlinthOf(const ScreenProjector& projector, const MapCell& cell) {
     const glm::vec3 center = cell.Position();
     return {projector.GroundCircle(center, cell.HitRadius()),
@@ -100,12 +89,5 @@ void CellPainter::PaintPlinth(ShapePen& pen, const Plinth& plinth, Color base, C
     batch.FillEllipseRing(top.Center, top.Radii * 0.965f, top.Radii, ColorBlend::Lighter(base, 0.25f));
 }
 
-void CellPainter::PaintCell(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
-                            const BattleDrawStyle& style) {
-    const Plinth plinth = PlinthOf(projector, *cell.Cell());
-    if (plinth.Bottom.Depth <= 0.0f) return;
-    PaintRing(pen, projector, cell, style);
-    PaintPlinth(pen, plinth, cell.BaseColor(), cell.AreaColor(), style);
-}
 
 }  // namespace cf

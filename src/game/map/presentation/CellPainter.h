@@ -14,7 +14,8 @@ class ShapePen;
 struct BattleDrawStyle;
 
 // Draws a cell as a low round plinth on the ground: its soft shadow, the selection ring around
-// it, the plinth in the owner's base colour and the area on top in its power tint.
+// it, the plinth in the owner's base colour and the area on top in its power tint. The ring goes
+// under the plinth, the shadow under both.
 class CellPainter {
 public:
     static constexpr float PLINTH_HEIGHT = 0.2f;  // world units
@@ -33,17 +34,12 @@ public:
     // The soft shadow a cell of `radius` casts, as an ellipse on the screen.
     static ScreenEllipse Shadow(const ScreenProjector& projector, const glm::vec3& center, float radius);
     static float ShadowFeather(const BattleDrawStyle& style);
-    static void PaintShadow(ShapePen& pen, const ScreenProjector& projector, const glm::vec3& center, float radius,
-                            const BattleDrawStyle& style);
     static Plinth PlinthOf(const ScreenProjector& projector, const MapCell& cell);
     // The ring alone; nothing while it is hidden.
     static void PaintRing(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
                           const BattleDrawStyle& style);
     // The plinth and its area, at the screen place `plinth` gives.
     static void PaintPlinth(ShapePen& pen, const Plinth& plinth, Color base, Color area, const BattleDrawStyle& style);
-    // The ring, then the plinth.
-    static void PaintCell(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
-                          const BattleDrawStyle& style);
 };
 
 }  // namespace cf

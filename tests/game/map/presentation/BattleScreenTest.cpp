@@ -203,6 +203,20 @@ TEST_F(BattleScreen, AKilledStackTumblesOverAndLiesOnItsSide) {
     EXPECT_GT(Distance(image.At(upright.x, upright.y), blue), 30);
 }
 
+TEST_F(BattleScreen, WithoutSpritesTheSamePictureIsDrawnFromShapes) {
+    BuildViewsLevel();
+    DragOnto("home", "field", 0.4);
+    const Image sprites = Draw();
+    view.SetSpritesEnabled(false);
+    const Image shapes = Draw();
+    Keep(shapes, "shapes");
+    int differing = 0;
+    for (int y = 0; y < SCREEN.y; ++y)
+        for (int x = 0; x < SCREEN.x; ++x) differing += Distance(sprites.At(x, y), shapes.At(x, y)) > 40 ? 1 : 0;
+    // Edges may fall a pixel apart (sprites sit on whole pixels); nothing more.
+    EXPECT_LT(differing, SCREEN.x * SCREEN.y / 50);
+}
+
 TEST_F(BattleScreen, TheOutlineSwitchDrawsADarkEdgeRoundTheCells) {
     BuildViewsLevel();
     const MapCell& home = Cell("home");
