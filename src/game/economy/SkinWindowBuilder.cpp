@@ -1,16 +1,15 @@
 #include "game/economy/SkinWindowBuilder.h"
 
-#include <array>
-
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/economy/EconomyArt.h"
+#include "game/economy/EconomyWidgets.h"
 #include "game/economy/SkinWindowUI.h"
 #include "game/frontend/audio/ButtonSound.h"
-#include "game/frontend/hud/GodraysUI.h"
 #include "game/frontend/hud/HudArt.h"
 #include "game/frontend/hud/HudBuilder.h"
 #include "game/frontend/hud/HudWidgets.h"
@@ -36,31 +35,6 @@ const Color SKY_BOTTOM = Color::FromHex(0x1E2466, 235);
 constexpr glm::vec2 FIGURE_AT{0.0f, 90.0f};  // from the screen's centre
 constexpr glm::vec2 FIGURE_SIZE{460.0f, 460.0f};
 
-// A banner with notched tails folded behind both ends.
-UiImage::Painter Ribbon() {
-    return [](UiPainter& painter) {
-        const glm::vec2 s = painter.Size() * 0.5f;
-        const float drop = s.y * 0.35f;
-        for (float side : {-1.0f, 1.0f}) {
-            const float outer = side * s.x;
-            const float inner = side * s.x * 0.7f;
-            const float notch = outer - side * s.x * 0.09f;
-            const float top = s.y - drop;
-            const float bottom = -s.y - drop * 0.6f;
-            const float middle = (top + bottom) * 0.5f;
-            const std::array<glm::vec2, 4> upper{{{outer, top}, {inner, top}, {inner, middle}, {notch, middle}}};
-            const std::array<glm::vec2, 4> lower{{{notch, middle}, {inner, middle}, {inner, bottom}, {outer, bottom}}};
-            painter.FillPolygon(upper, RIBBON_TAIL);
-            painter.FillPolygon(lower, RIBBON_TAIL);
-        }
-        const glm::vec2 band(s.x * 0.8f, s.y);
-        painter.FillRoundedRect(-band - glm::vec2(0.0f, 8.0f), band * 2.0f, 22.0f, RIBBON_DARK);
-        painter.FillRoundedRect(-band, band * 2.0f, 22.0f, RIBBON);
-        painter.FillRoundedRect({-band.x + 24.0f, band.y * 0.25f}, {band.x * 2.0f - 48.0f, band.y * 0.5f}, band.y * 0.25f,
-                                Color::FromHex(0xFFFFFF, 55));
-    };
-}
-
 // A soft light the figure stands in: many faint discs, so it has no visible rings.
 UiImage::Painter Glow(Color color, int discs) {
     return [color, discs](UiPainter& painter) {
@@ -70,32 +44,19 @@ UiImage::Painter Glow(Color color, int discs) {
     };
 }
 
-// A video camera: what the button's video is about.
-UiImage::Painter VideoMark(Color body, Color lens) {
-    return [body, lens](UiPainter& painter) {
-        const float s = std::min(painter.Size().x, painter.Size().y);
-        painter.FillRoundedRect(glm::vec2(-0.48f, -0.3f) * s, glm::vec2(0.66f, 0.6f) * s, 0.12f * s, body);
-        const std::array<glm::vec2, 4> hood{glm::vec2(0.2f, -0.1f) * s, glm::vec2(0.48f, -0.28f) * s,
-                                            glm::vec2(0.48f, 0.28f) * s, glm::vec2(0.2f, 0.1f) * s};
-        painter.FillPolygon(hood, body);
-        const std::array<glm::vec2, 3> play{glm::vec2(-0.24f, -0.15f) * s, glm::vec2(0.02f, 0.0f) * s,
-                                            glm::vec2(-0.24f, 0.15f) * s};
-        painter.FillPolygon(play, lens);
-    };
-}
-
 HudArt::PanelLook ButtonLook(Color face, Color edge, Color shadow, float radius) {
     return {.Face = face, .Edge = edge, .Shadow = shadow, .Radius = radius, .Depth = 10.0f, .ShadowSpread = 10.0f,
             .ShadowDrop = 6.0f};
 }
 
+// Its bottom edge on the anchor, so the slide in can start it wholly above the screen.
 UiRect& Title(SceneObject& window, const HudPalette& p) {
-    SceneObject& ribbon = Placed(window, "Title", {0.5f, 0.79f}, {600.0f, 124.0f}, {0.0f, 0.0f}, {0.5f, 0.0f});
-    Painted(ribbon, Ribbon());
-    SceneObject& text = Element(ribbon, "Text");
-    UiRect::On(text).StretchToParent({110.0f, 110.0f, 0.0f, 8.0f});
-    LocalizedLabel(text, "skin_reward_title", 62.0f, p.TextLight).SetOutline(5.0f, RIBBON_DARK);
-    return UiRect::On(ribbon);
+    SceneObject& ribbon =
+        EconomyWidgets::TitleRibbon(window, "Title", "skin_reward_title", RIBBON, RIBBON_DARK, RIBBON_TAIL, p);
+    UiRect& rect = UiRect::On(ribbon);
+    rect.Place({0.5f, 0.79f}, {600.0f, 124.0f});
+    rect.SetPivot({0.5f, 0.0f});
+    return rect;
 }
 
 UiText& SkinName(SceneObject& window, const HudPalette& p) {
@@ -115,8 +76,8 @@ UiButton& RewardButton(SceneObject& window, const HudPalette& p, SceneObject*& b
     base = &Stretched(object, "Base");
     UiImage& face = Painted(*base, HudArt::Panel(ButtonLook(p.Confirm, p.ConfirmDark, p.Shadow, 44.0f)), true);
     button.SetTargetGraphic(&face);
-    SceneObject& mark = Placed(*base, "VideoMark", {0.0f, 0.5f}, {74.0f, 74.0f}, {78.0f, 5.0f});
-    Painted(mark, VideoMark(p.TextLight, p.Confirm));
+    SceneObject& mark = Placed(*base, "VideoMark", {0.0f, 0.5f}, {78.0f, 78.0f}, {80.0f, 5.0f});
+    Painted(mark, EconomyArt::VideoIcon(p.TextLight, p.Confirm));
     SceneObject& label = Element(*base, "Label");
     UiRect::On(label).StretchToParent({128.0f, 30.0f, 0.0f, 10.0f});
     LocalizedLabel(label, "skin_reward_claim", 46.0f, p.TextLight).SetOutline(4.0f, p.ConfirmDark);
@@ -135,14 +96,6 @@ UiButton& DefaultButton(SceneObject& window, const HudPalette& p) {
     return button;
 }
 
-GodraysUI& Godrays(SceneObject& window, const HudDependencies& d) {
-    const HudPalette& p = d.Settings.Palette;
-    SceneObject& root = Placed(window, "Godrays", {0.5f, 0.5f}, {1300.0f, 1300.0f}, FIGURE_AT);
-    UiImage& rays = Painted(Stretched(root, "Rays"), HudArt::Rays(p.Rays, 14));
-    UiImage& shines = Painted(Placed(root, "Shines", {0.5f, 0.5f}, {640.0f, 640.0f}), HudArt::Shines(p.Shines, 12));
-    return root.AddComponent<GodraysUI>(rays, shines, d.Settings.Godrays, d.Services.Tweens);
-}
-
 }  // namespace
 
 SkinWindowUI& SkinWindowBuilder::Build(SceneObject& layer, const HudDependencies& d, const BattlePalette& battle) {
@@ -153,7 +106,7 @@ SkinWindowUI& SkinWindowBuilder::Build(SceneObject& layer, const HudDependencies
     SceneObject& backdrop = Stretched(window, "Backdrop");
     backdrop.AddComponent<UiGradient>(SKY_TOP, SKY_BOTTOM).SetRaycastTarget(true);
 
-    Godrays(window, d);
+    EconomyWidgets::Godrays(window, FIGURE_AT, 1300.0f, p.Rays, p.Shines, d.Settings.Godrays, d.Services.Tweens);
     Painted(Placed(window, "Glow", {0.5f, 0.5f}, {560.0f, 560.0f}, FIGURE_AT), Glow(Color::FromHex(0xFFFFFF, 9), 16));
     SceneObject& figure = Placed(window, "SkinIcon", {0.5f, 0.5f}, FIGURE_SIZE, FIGURE_AT);
     UiImage& icon = Painted(figure, {});
