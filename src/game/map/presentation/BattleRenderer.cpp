@@ -28,6 +28,7 @@
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitState.h"
 #include "game/units/presentation/FallenBodies.h"
+#include "game/units/presentation/IMutantBodyLook.h"
 #include "game/units/presentation/MutantBodyPainter.h"
 #include "game/units/presentation/MutantGrowthView.h"
 
@@ -253,6 +254,7 @@ void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const
                           std::ceil(margin + bucket * top * still.Pose.Squash.y));
     const std::uint64_t key = SpriteKey(4)
                                   .Add(static_cast<std::uint64_t>(body.Kind))
+                                  .Add(body.Look ? body.Look->LookKey() : 0u)
                                   .Add(static_cast<std::uint64_t>(body.Face))
                                   .AddColor(body.Fill)
                                   .AddPixels(bucket)
@@ -389,6 +391,7 @@ void BattleRenderer::DrawUnit(ShapePen& pen, const ScreenProjector& projector, s
     const glm::vec3 ahead = projector.ProjectUpright(position + object.Rotation() * LOCAL_FORWARD * 0.5f);
     BodyPaint body;
     body.Kind = view.CurrentData()->View.Kind;
+    body.Look = view.BodyLook();
     body.Fill = view.BodyColor();
     body.Face = view.Face();
     body.Pose = view.Animator().Pose(_time.Now(Clock::Game), static_cast<float>(_time.Delta(Clock::Game)),

@@ -28,11 +28,13 @@ float FallenBody::Opacity() const {
 FallenBodies::FallenBodies(BattleEffects& effects) : _effects(effects) { _bodies.reserve(CAPACITY); }
 
 void FallenBodies::Add(const BodyPaint& look, const glm::vec3& feet, float height, const glm::vec3& kick, bool ragdoll,
-                       const RagdollData& tuning) {
+                       const RagdollData& tuning, std::shared_ptr<const IMutantBodyLook> kept) {
     if (_bodies.size() >= CAPACITY) return;
     FallenBody body;
     body.Look = look;
     body.Look.Pose.EyesClosed = false;
+    body.KeptLook = std::move(kept);
+    body.Look.Look = body.KeptLook.get();
     body.Position = feet;
     const float length = glm::length(kick);
     body.Kick = length > 1e-5f ? kick / length : glm::vec3(0.0f, 0.0f, -1.0f);

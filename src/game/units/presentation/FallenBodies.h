@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "game/units/presentation/IMutantBodyLook.h"
 #include "game/units/presentation/MutantBodyPainter.h"
 #include "game/units/presentation/StackTemplate.h"
 
@@ -27,6 +29,7 @@ struct FallenBody {
     bool Ragdoll = true;
     RagdollData Tuning;
     bool Poofed = false;
+    std::shared_ptr<const IMutantBodyLook> KeptLook;  // the skin it wore, if any (Look.Look points at it)
 
     // 1 while it lies, down to 0 as it fades.
     float Opacity() const;
@@ -52,8 +55,9 @@ public:
     explicit FallenBodies(BattleEffects& effects);
 
     // Starts a fall; `kick` is the world direction of the push.
+    // `kept`: the skin the body wore, kept for as long as it falls.
     void Add(const BodyPaint& look, const glm::vec3& feet, float height, const glm::vec3& kick, bool ragdoll,
-             const RagdollData& tuning);
+             const RagdollData& tuning, std::shared_ptr<const IMutantBodyLook> kept = nullptr);
     void Update(float dt);
     void Clear() { _bodies.clear(); }
 

@@ -6,6 +6,7 @@
 #include "game/map/presentation/BattlePalette.h"
 #include "game/map/presentation/ColorBlend.h"
 #include "game/map/presentation/ShapePen.h"
+#include "game/units/presentation/IMutantBodyLook.h"
 
 namespace cf {
 
@@ -183,6 +184,7 @@ float MutantBodyPainter::TopOf(BodyKind kind) {
 void MutantBodyPainter::Paint(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body,
                               const BattlePalette& palette, float outlineWidth) {
     if (height <= 0.5f || body.Opacity <= 0.0f) return;
+    if (body.Look) return body.Look->PaintBody(pen, feet, height, body, palette, outlineWidth);
     const glm::vec2 origin = feet + glm::vec2(body.Pose.Offset.x, -body.Pose.Offset.y) * height;
     pen.SetUprightFrame(origin, height, body.Pose.Squash, body.Pose.Tilt);
     Painter painter{pen, body, palette, outlineWidth};

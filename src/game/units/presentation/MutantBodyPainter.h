@@ -9,12 +9,14 @@
 
 namespace cf {
 
+class IMutantBodyLook;
 class ShapePen;
 struct BattlePalette;
 
 // One body to draw: its shape, team colour, face and pose.
 struct BodyPaint {
     BodyKind Kind = BodyKind::Blob;
+    const IMutantBodyLook* Look = nullptr;  // draws the body instead, when set (a skin)
     Color Fill = Colors::White;
     FaceStyle Face = FaceStyle::Happy;
     MutantPose Pose;

@@ -11,6 +11,7 @@
 #include "game/map/presentation/CellsColorsScheme.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/presentation/FallenBodies.h"
+#include "game/units/presentation/IMutantBodyLook.h"
 #include "game/units/presentation/MutantBodyPainter.h"
 
 namespace cf {
@@ -39,6 +40,7 @@ void MutantGrowthView::Init(const CellsColorsScheme* colorsScheme, MutantUnit& u
     _bodyColor = scheme.GetData(unit.Owner()).UnitMaterial;
     _face = _look.Faces.Default;
     _currentView.reset();
+    _bodyLook = Owner().GetComponent<IMutantBodyLook>();
     Lifetime& lifetime = Owner().GetLifetime();
     const Time& clocks = _services.Clocks;
     unit.Walk().Subscribe([this](const bool& walking) { _animator.SetWalk(walking); }).AddTo(lifetime);
@@ -106,10 +108,12 @@ void MutantGrowthView::Kick(const glm::vec3& forceRelative) {
     if (!data || _handedOver) return;
     BodyPaint look;
     look.Kind = data->View.Kind;
+    std::shared_ptr<const IMutantBodyLook> kept = _bodyLook ? _bodyLook->CopyLook() : nullptr;
     look.Fill = _bodyColor;
     look.Face = _face;
     const glm::vec3 kick = Owner().Rotation() * forceRelative;
-    _services.Fallen.Add(look, Owner().Position(), StandingHeight(), kick, data->View.IsRagdoll, _look.Ragdoll);
+    _services.Fallen.Add(look, Owner().Position(), StandingHeight(), kick, data->View.IsRagdoll, _look.Ragdoll,
+                         std::move(kept));
     _handedOver = true;
 }
 

@@ -16,6 +16,7 @@
 
 namespace cf {
 
+class IMutantBodyLook;
 class MutantUnit;
 
 // How a stack looks: one body per power band, shown for the stack's power and scaled within
@@ -52,6 +53,8 @@ public:
     float BandScale() const { return _bandScale; }
     Color BodyColor() const { return _bodyColor; }
     FaceStyle Face() const { return _face; }
+    // The skin the stack wears, found on its object at Init; null for the band's own shapes.
+    const IMutantBodyLook* BodyLook() const { return _bodyLook; }
     MutantAnimator& Animator() { return _animator; }
     // True once the body was handed to the fallen bodies: the view draws nothing more.
     bool HandedOver() const { return _handedOver; }
@@ -79,6 +82,7 @@ private:
     Color _bodyColor = Colors::White;
     FaceStyle _face = FaceStyle::Happy;
     bool _handedOver = false;
+    const IMutantBodyLook* _bodyLook = nullptr;
 };
 
 }  // namespace cf

@@ -5,7 +5,9 @@
 
 #include "game/fixtures/views_world.h"
 #include "game/map/presentation/ParticleSystem.h"
+#include "game/map/presentation/ShapePen.h"
 #include "game/units/presentation/FallenBodies.h"
+#include "game/units/presentation/IMutantBodyLook.h"
 #include "game/units/presentation/MutantEmojiSpawner.h"
 #include "game/units/presentation/MutantGrowthView.h"
 #include "game/units/presentation/StacksConfigLoader.h"
@@ -240,6 +242,51 @@ TEST(StacksContent, AMissingTeamIsReportedAndGetsTheShippedLook) {
     ASSERT_EQ(load.Problems.size(), 5u);
     EXPECT_NE(load.Problems[1].find("stacks.json: /teams/Player: is missing"), std::string::npos);
     EXPECT_TRUE(load.Config.HasTemplate(TeamID::Player));
+}
+
+}  // namespace
+}  // namespace cf
+
+namespace cf {
+namespace {
+
+constexpr Color MAGENTA{255, 0, 255, 255};
+
+// A skin that draws the body as a plain magenta box.
+class BoxLook final : public Component, public IMutantBodyLook {
+public:
+    void PaintBody(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body, const BattlePalette&,
+                   float) const override {
+        pen.Batch().FillRoundedRect(feet - glm::vec2(height * 0.4f, height), glm::vec2(height * 0.8f, height), 0.0f,
+                                    MAGENTA.Faded(body.Opacity));
+    }
+    std::uint64_t LookKey() const override { return 77; }
+    std::shared_ptr<const IMutantBodyLook> CopyLook() const override { return std::make_shared<BoxLook>(); }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxLook>(); }
+};
+
+int MagentaPixels(const Image& image) {
+    int count = 0;
+    for (int y = 0; y < image.Height; ++y)
+        for (int x = 0; x < image.Width; ++x) count += image.At(x, y) == MAGENTA ? 1 : 0;
+    return count;
+}
+
+struct SkinnedStack : ::testing::Test, testing::ViewsWorld {};
+
+TEST_F(SkinnedStack, ALookOnTheStackDrawsItsBodyAndFallsWithIt) {
+    templates.Find("Mutant 1")->AddComponent<BoxLook>();  // the player's stack template
+    BuildViewsLevel();
+    MutantUnit& home = UnitOn("home");
+    ASSERT_NE(home.Object().GetComponent<MutantGrowthView>()->BodyLook(), nullptr);
+    const int standing = MagentaPixels(Draw());
+    EXPECT_GT(standing, 500) << "both player stacks are boxes";
+    Cell("home").Attack(Cell("field"));
+    RunFor(0.2);
+    home.PlayDead();
+    RunFor(0.7);  // the stack's object is gone by now; its fall goes on
+    ASSERT_EQ(view.Fallen().Bodies().size(), 1u);
+    EXPECT_GT(MagentaPixels(Draw()), standing / 2 + 100) << "the fallen box besides the farm's and home's new stack";
 }
 
 }  // namespace
