@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/window/LanguageOption.h"
+
 namespace cf {
 
 ParsedOptions ParseOptions(int argc, char** argv) {
@@ -19,7 +21,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     auto* validate = app.add_option("--validate-content", o.validateContentPath,
                                     "Report every problem of the content folder DIR (default: the one in use) and exit")
                          ->expected(0, 1);
-    app.add_option("--bot", o.bot, "Headless: the player bot (greedy, idle)")->capture_default_str();
+    auto* bot = app.add_option("--bot", o.bot, "The player bot (greedy, idle); in a window it plays along")
+                    ->capture_default_str();
     app.add_option("--level", o.level, "Headless: the level index to play (default: the stored one, or 0)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--levels", o.levels, "Headless: how many levels to play from --level on")
@@ -30,12 +33,17 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--balance-report", o.balanceReportPath,
                    "Headless: play every level with the seeds 1 to 5 and write the balance report to FILE");
+    app.add_option("--lang", o.lang, "Language of the texts: zh or en (default: the device's)")
+        ->check(CLI::Validator(LanguageOption::Check, "zh|en"));
+    app.add_option("--script", o.scriptPath, "Play the automation script FILE after start-up (see the README)");
+    app.add_flag("--frame-stats", o.frameStats, "Print the median and 95th percentile frame times at the end");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         parsed.exitCode = app.exit(error);
     }
     o.validateContent = validate->count() > 0;
+    o.botChosen = bot->count() > 0;
     return parsed;
 }
 

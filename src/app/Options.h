@@ -27,6 +27,12 @@ struct Options {
     int levels = 1;                   // how many levels to play from there, one after the other
     double timeLimit = 600.0;         // seconds of game time before a battle counts as undecided
     std::string balanceReportPath;    // non-empty: play every level for the balance report, write it here
+
+    // The window.
+    bool botChosen = false;           // --bot was given: the bot plays along in the window too
+    std::string lang;                 // "zh" or "en"; empty: the device's language
+    std::string scriptPath;           // non-empty: play this automation script after start-up
+    bool frameStats = false;          // print the frame times when the run ends
 };
 
 // Parses argv. Returns the options, or an exit code when the run should end at once

@@ -10,6 +10,8 @@
 #include "app/battle/HeadlessBattle.h"
 #include "app/content/ContentValidator.h"
 #include "app/content/GameContentLoader.h"
+#include "app/window/LanguageOption.h"
+#include "app/window/WindowRun.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/Runtime.h"
@@ -74,6 +76,21 @@ int RunDemo(const Options& options, const std::filesystem::path& content) {
     return EXIT_SUCCESS;
 }
 
+int PlayInWindow(const GameContent& content, const std::filesystem::path& contentDir, const Options& options) {
+    WindowRunOptions run;
+    run.Game.ContentDir = contentDir;
+    run.Game.LevelIndex = options.level ? *options.level : StoredLevelIndex(options);
+    run.Game.Bot = options.botChosen ? options.bot : std::string();
+    run.Game.Lang = LanguageOption::Override(options.lang);
+    run.PrefsPath = options.prefsPath.empty() ? PrefsStore::DefaultPath() : std::filesystem::path(options.prefsPath);
+    run.Seed = options.seed;
+    run.Frames = options.frames;
+    run.ScreenshotPath = options.screenshotPath;
+    run.ScriptPath = options.scriptPath;
+    run.FrameStats = options.frameStats;
+    return WindowRun::Play(content, std::move(run));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +113,6 @@ int main(int argc, char** argv) {
     const GameContentLoad loaded = GameContentLoader::Load(content);
     if (!options.balanceReportPath.empty()) return WriteBalanceReport(loaded.Content, options);
     if (options.headless) return PlayHeadless(loaded.Content, options);
-    // Until the game's states are wired in, a windowed run is the runtime's demo.
-    return RunDemo(options, content);
+    // Until the game's states are wired in, a windowed run is the battle with an interim level loop.
+    return PlayInWindow(loaded.Content, content, options);
 }

@@ -19,9 +19,12 @@ constexpr TeamID ALL_TEAMS[] = {TeamID::None, TeamID::Player, TeamID::Enemy_1, T
 }  // namespace
 
 BattleSession::BattleSession(Runtime& runtime, const GameContent& content, int levelIndex,
-                             std::unique_ptr<IPlayerBot> bot)
+                             std::unique_ptr<IPlayerBot> bot, BattleSessionHooks hooks)
     : _runtime(runtime),
-      _services{runtime.GetTime(), runtime.GetScheduler(), runtime.Updates(), runtime.Tweens(), _feedback},
+      _hooks(std::move(hooks)),
+      _storage(_hooks.Storage ? *_hooks.Storage : _ownStorage),
+      _services{runtime.GetTime(), runtime.GetScheduler(), runtime.Updates(), runtime.Tweens(),
+                _hooks.Feedback ? *_hooks.Feedback : _feedback},
       _customer(_storage, content.Upgrades.PowerStart, content.Upgrades.TroopsGrowth),
       _enemyCustomer(_storage, _intersitialShowing.AsObservable(), content.Enemy),
       _random(runtime.GetRandom()),
@@ -33,12 +36,14 @@ BattleSession::BattleSession(Runtime& runtime, const GameContent& content, int l
       _camera(runtime.GetScene()),
       _finger(runtime.GetPlatform().Events()),
       _bot(std::move(bot)) {
-    _storage.Load(_prefs);
+    if (!_hooks.Storage) _storage.Load(_prefs);
     _enemyCustomer.Init();
     MakeStackTemplates();
     _selector.SetCellsAttacker(&_attacker);
     _builder.AddPartsBuilder(_hitAreas);
     _builder.AddPartsBuilder(_enemies);
+    for (ILevelPartsBuilder* parts : _hooks.PartsBuilders) _builder.AddPartsBuilder(*parts);
+    _builder.SetColorsScheme(_hooks.Colors);
     // The pointer is polled from the first frame on, before the bot's first gesture.
     InputObserver::Instance();
     StartLevel(levelIndex);
@@ -97,7 +102,19 @@ void BattleSession::Decide(BattleOutcome outcome) {
     _result.GameTime = _runtime.GetTime().GameTime() - _startTime;
     _result.Turns = _turns.Count;
     _selector.FinishControll();
-    _runtime.Quit();
+    if (_hooks.OnDecided)
+        _hooks.OnDecided(outcome);
+    else
+        _runtime.Quit();
+}
+
+void BattleSession::Restart() {
+    _botUpdate.Dispose();
+    _completion.Dispose();
+    _selector.FinishControll();
+    _decided = false;
+    _result = BattleResult{};
+    StartLevel(_storage.LevelIndex.Value());
 }
 
 BattleResult BattleSession::Result() const {

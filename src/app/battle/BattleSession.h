@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/battle/BattleCameraRig.h"
 #include "app/battle/BattleResult.h"
@@ -29,9 +31,23 @@
 
 namespace cf {
 
+class CellsColorsScheme;
+class ILevelPartsBuilder;
+class Camera;
 class Level;
 class Runtime;
 struct GameContent;
+
+// What a windowed game adds to a session; everything pointed to must outlive the session.
+struct BattleSessionHooks {
+    IBattleFeedback* Feedback = nullptr;  // the battle's sounds and vibrations; null: silent
+    GameStorage* Storage = nullptr;       // loaded by the caller and saved as it changes; null: in memory
+    std::vector<ILevelPartsBuilder*> PartsBuilders;  // views every built level gets
+    const CellsColorsScheme* Colors = nullptr;
+    // Set: told of each decision, and the runtime goes on (Restart() plays again); unset: a
+    // decision ends the run.
+    std::function<void(BattleOutcome)> OnDecided;
+};
 
 // One battle without a window: what a level needs to be played, built in a running engine the
 // way the level-loading and game states build it (the level from its template with its hit
@@ -43,7 +59,8 @@ struct GameContent;
 // outlive nothing of it). Destroying it discards the level and its objects.
 class BattleSession {
 public:
-    BattleSession(Runtime& runtime, const GameContent& content, int levelIndex, std::unique_ptr<IPlayerBot> bot);
+    BattleSession(Runtime& runtime, const GameContent& content, int levelIndex, std::unique_ptr<IPlayerBot> bot,
+                  BattleSessionHooks hooks = {});
     BattleSession(const BattleSession&) = delete;
     BattleSession& operator=(const BattleSession&) = delete;
     ~BattleSession();
@@ -57,6 +74,11 @@ public:
     Level* CurrentLevel() const { return _builder.CurrentLevel(); }
     CellsSelector& Selector() { return _selector; }
     int Turns() const { return _turns.Count; }
+    LevelBulder& Builder() { return _builder; }
+    Camera& GetCamera() const { return _camera.GetCamera(); }
+
+    // After a decision: builds and starts the level of the stored level index afresh.
+    void Restart();
 
 private:
     // Counts the player's orders as the attack launcher reports them.
@@ -70,8 +92,10 @@ private:
     void Decide(BattleOutcome outcome);
 
     Runtime& _runtime;
+    BattleSessionHooks _hooks;
     PrefsStore _prefs = PrefsStore::InMemory();
-    GameStorage _storage;
+    GameStorage _ownStorage;
+    GameStorage& _storage;
     NullBattleFeedback _feedback;
     BattleServices _services;
     Scene _templates;

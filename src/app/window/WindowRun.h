@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/window/WindowGame.h"
+
+namespace cf {
+
+struct GameContent;
+
+// A windowed run as the command line asks for it.
+struct WindowRunOptions {
+    WindowGameSettings Game;              // Stats is filled in by the run with --frame-stats
+    std::filesystem::path PrefsPath;      // the player's saved game
+    std::uint64_t Seed = 1;
+    std::optional<std::uint64_t> Frames;  // stop after this many frames
+    std::string ScreenshotPath;           // a PNG of the last frame; empty: none
+    std::string ScriptPath;               // the automation script; empty: none
+    bool FrameStats = false;              // print the frame times at the end
+};
+
+// Opens the window, plays until it is closed or the script quits, and gives the exit code:
+// failure when the window can't open or the script can't be read.
+class WindowRun {
+public:
+    WindowRun() = delete;
+
+    static int Play(const GameContent& content, WindowRunOptions options);
+};
+
+}  // namespace cf
