@@ -32,8 +32,8 @@ int CoinsSpreaderUI::FlyingCoinsFor(int reward) {
     return std::clamp(reward / COINS_PER_FLYING_COIN, MIN_FLYING_COINS, MAX_FLYING_COINS);
 }
 
-CoinsSpreaderUI::CoinsSpreaderUI(CoinsSpreaderParts parts, const CoinsSpreaderSettings& settings,
-                                 TweenRunner& tweens, Random& random)
+CoinsSpreaderUI::CoinsSpreaderUI(CoinsSpreaderParts parts, const CoinsSpreaderSettings& settings, TweenRunner& tweens,
+                                 Random& random)
     : _coinTemplate(parts.CoinTemplate),
       _origRect(parts.OrigRect),
       _to(parts.To),

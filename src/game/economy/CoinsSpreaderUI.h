@@ -40,8 +40,8 @@ public:
     static constexpr float PUNCH_SECONDS = 0.1f;
     static constexpr int PUNCH_VIBRATO = 3;
     static constexpr float PUNCH_ELASTICITY = 1.0f;
-    static constexpr float SHRINK_SECONDS = 0.2f;    // a landed coin shrinking away
-    static constexpr float QUEUE_COIN_SCALE = 0.75f; // queued coins are smaller
+    static constexpr float SHRINK_SECONDS = 0.2f;     // a landed coin shrinking away
+    static constexpr float QUEUE_COIN_SCALE = 0.75f;  // queued coins are smaller
     static constexpr int COINS_PER_FLYING_COIN = 20;
     static constexpr int MIN_FLYING_COINS = 5;
     static constexpr int MAX_FLYING_COINS = 20;
@@ -87,8 +87,8 @@ private:
     UiRect& _origRect;
     const UiRect& _to;
     Handle<const UiRect> _from;
-    float _spreadRadius;       // fraction of the canvas width
-    float _moveDurationFactor; // canvas heights per second
+    float _spreadRadius;        // fraction of the canvas width
+    float _moveDurationFactor;  // canvas heights per second
     TweenRunner& _tweens;
     Random& _random;
 };

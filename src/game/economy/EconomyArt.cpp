@@ -31,7 +31,8 @@ void FillRounded(UiPainter& painter, glm::vec2 min, glm::vec2 size, float radius
 
 void FillHexagon(UiPainter& painter, glm::vec2 center, float radius, Color color) {
     std::array<glm::vec2, 6> corners;
-    for (int i = 0; i < 6; ++i) corners[static_cast<std::size_t>(i)] = center + Polar(radius, PI / 6.0f + PI / 3.0f * i);
+    for (int i = 0; i < 6; ++i)
+        corners[static_cast<std::size_t>(i)] = center + Polar(radius, PI / 6.0f + PI / 3.0f * i);
     painter.FillPolygon(corners, color);
 }
 
@@ -93,7 +94,8 @@ UiImage::Painter Island(int taken, IslandColors colors) {
             FillHexagon(painter, center + glm::vec2(-radius * 0.1f, radius * 0.14f), radius * 0.45f,
                         Color::FromHex(0xFFFFFF, isTaken ? 40 : 90));
         }
-        if (count > 0) DrawFlag(painter, RegionCenter(regions[static_cast<std::size_t>(count - 1)], radius), radius, colors);
+        if (count > 0)
+            DrawFlag(painter, RegionCenter(regions[static_cast<std::size_t>(count - 1)], radius), radius, colors);
     };
 }
 
@@ -102,10 +104,9 @@ UiImage::Painter Sea(Color water) {
         const glm::vec2 size = painter.Size();
         FillRounded(painter, -size * 0.5f, size, 26.0f, water);
         // Wave marks at fixed places, so the picture is the same every time.
-        static constexpr std::array<glm::vec3, 8> WAVES{glm::vec3{-0.40f, 0.36f, 1.0f}, {0.33f, 0.40f, 0.8f},
-                                                       {-0.44f, -0.30f, 0.9f}, {0.41f, -0.34f, 1.1f},
-                                                       {-0.30f, 0.05f, 0.7f},  {0.36f, 0.02f, 0.8f},
-                                                       {0.05f, -0.43f, 0.9f},  {-0.02f, 0.44f, 0.7f}};
+        static constexpr std::array<glm::vec3, 8> WAVES{
+            glm::vec3{-0.40f, 0.36f, 1.0f}, {0.33f, 0.40f, 0.8f}, {-0.44f, -0.30f, 0.9f}, {0.41f, -0.34f, 1.1f},
+            {-0.30f, 0.05f, 0.7f},          {0.36f, 0.02f, 0.8f}, {0.05f, -0.43f, 0.9f},  {-0.02f, 0.44f, 0.7f}};
         const Color foam = Color::FromHex(0xFFFFFF, 110);
         const float unit = std::min(size.x, size.y) * 0.05f;
         for (const glm::vec3& wave : WAVES) {
@@ -120,12 +121,14 @@ UiImage::Painter PointerArrow(Color fill, Color outline) {
         const glm::vec2 size = painter.Size();
         const float w = size.x * 0.5f;
         const float h = size.y * 0.5f;
-        const std::array<glm::vec2, 5> outer{glm::vec2{0.0f, -h}, {w, h * 0.1f}, {w * 0.7f, h}, {-w * 0.7f, h},
-                                             {-w, h * 0.1f}};
+        const std::array<glm::vec2, 5> outer{
+            glm::vec2{0.0f, -h}, {w, h * 0.1f}, {w * 0.7f, h}, {-w * 0.7f, h}, {-w, h * 0.1f}};
         painter.FillPolygon(outer, outline);
         const float inset = std::min(w, h) * 0.28f;
-        const std::array<glm::vec2, 5> inner{glm::vec2{0.0f, -h + inset * 1.6f}, {w - inset, h * 0.1f},
-                                             {w * 0.7f - inset * 0.6f, h - inset}, {-w * 0.7f + inset * 0.6f, h - inset},
+        const std::array<glm::vec2, 5> inner{glm::vec2{0.0f, -h + inset * 1.6f},
+                                             {w - inset, h * 0.1f},
+                                             {w * 0.7f - inset * 0.6f, h - inset},
+                                             {-w * 0.7f + inset * 0.6f, h - inset},
                                              {-w + inset, h * 0.1f}};
         painter.FillPolygon(inner, fill);
     };
@@ -187,7 +190,8 @@ UiImage::Painter CoinPile(const HudPalette& palette) {
             painter.FillEllipse(at + glm::vec2(0.0f, coin.y * 0.1f), coin * 0.62f, light);
         };
         // Three stacks, the middle one highest, then a coin standing in front.
-        const std::array<glm::vec3, 3> stacks{glm::vec3{-0.24f, -0.26f, 4.0f}, {0.24f, -0.28f, 3.0f}, {0.0f, -0.18f, 6.0f}};
+        const std::array<glm::vec3, 3> stacks{
+            glm::vec3{-0.24f, -0.26f, 4.0f}, {0.24f, -0.28f, 3.0f}, {0.0f, -0.18f, 6.0f}};
         for (const glm::vec3& stack : stacks)
             for (int i = 0; i < static_cast<int>(stack.z); ++i)
                 lying(glm::vec2(stack.x, stack.y) * s + glm::vec2(0.0f, coin.y * 0.9f * static_cast<float>(i)));
@@ -235,8 +239,10 @@ UiImage::Painter Ribbon(Color face, Color edge, Color tail) {
         const float h = size.y * 0.5f;
         const float band = h * 0.78f;
         for (float side : {-1.0f, 1.0f}) {
-            const std::array<glm::vec2, 5> end{glm::vec2{side * (w - h * 1.3f), -h}, {side * w, -h},
-                                               {side * (w - h * 0.45f), -h * 0.25f}, {side * w, h * 0.5f},
+            const std::array<glm::vec2, 5> end{glm::vec2{side * (w - h * 1.3f), -h},
+                                               {side * w, -h},
+                                               {side * (w - h * 0.45f), -h * 0.25f},
+                                               {side * w, h * 0.5f},
                                                {side * (w - h * 1.3f), h * 0.5f}};
             painter.FillPolygon(end, tail);
         }

@@ -14,13 +14,13 @@ namespace EconomyArt {
 
 // The colours of the progress map's island.
 struct IslandColors {
-    Color Sand = Color::FromHex(0xF6E2A6);        // the beach around the regions
-    Color Grass = Color::FromHex(0x8FD47E);       // the land under them
-    Color Free = Color::FromHex(0xE9ECF2);        // a region not taken yet
+    Color Sand = Color::FromHex(0xF6E2A6);   // the beach around the regions
+    Color Grass = Color::FromHex(0x8FD47E);  // the land under them
+    Color Free = Color::FromHex(0xE9ECF2);   // a region not taken yet
     Color FreeEdge = Color::FromHex(0xA9AFC2);
-    Color Taken = Color::FromHex(0x3B82F6);       // the player's regions
+    Color Taken = Color::FromHex(0x3B82F6);  // the player's regions
     Color TakenEdge = Color::FromHex(0x2F6BD8);
-    Color Flag = Color::FromHex(0xFF4D5E);        // on the newest region
+    Color Flag = Color::FromHex(0xFF4D5E);  // on the newest region
     Color Pole = Color::FromHex(0xFFFFFF);
 };
 

@@ -88,8 +88,7 @@ void ReadRewardBar(ContentReader& reader, const json& section, const JsonPointer
     ReadCurve(reader, section, at, out.MoveCurve);
 }
 
-void ReadCoinsSpreader(ContentReader& reader, const json& section, const JsonPointer& at,
-                       CoinsSpreaderSettings& out) {
+void ReadCoinsSpreader(ContentReader& reader, const json& section, const JsonPointer& at, CoinsSpreaderSettings& out) {
     reader.CheckKnown(section, at, {"spreadRadius", "moveDurationFactor"});
     Bounded(reader, section, at, "spreadRadius", out.SpreadRadius, 0.0, true);
     Bounded(reader, section, at, "moveDurationFactor", out.MoveDurationFactor, 0.0, false);
@@ -109,7 +108,8 @@ WinscreenMapData ReadMapPicture(ContentReader& reader, const json& entry, const 
     int map = picture.Map;
     if (reader.Read(entry, "map", map, at, true)) {
         if (map < 0 || map > WinscreenMapData::REGIONS)
-            reader.Problem(at / "map", fmt::format("must be a count of regions from 0 to {}", WinscreenMapData::REGIONS));
+            reader.Problem(at / "map",
+                           fmt::format("must be a count of regions from 0 to {}", WinscreenMapData::REGIONS));
         else
             picture.Map = map;
     }

@@ -18,15 +18,15 @@ class UiRect;
 // What the level-end screens are built from; every reference must outlive the screens.
 struct EconomyDependencies {
     HudServices Services;
-    Time& Clocks;                     // the restart menu holds the game still
-    const HudSettings& Hud;           // the palette and the god rays
+    Time& Clocks;            // the restart menu holds the game still
+    const HudSettings& Hud;  // the palette and the god rays
     const EconomySettings& Settings;
     const CellsColorsScheme& Colors;  // the player's colour on the progress map
     GameStorage& Storage;
     RestartFactor& Restart;
     LevelAnalytic& Analytic;
-    IHudAdsBridge& Ads;               // the native ad frame
-    const UiRect& CoinCounter;        // where the flying coins land
+    IHudAdsBridge& Ads;         // the native ad frame
+    const UiRect& CoinCounter;  // where the flying coins land
     OfflineEarningCalculator::Clock UtcNow = [] { return std::chrono::system_clock::now(); };
 };
 

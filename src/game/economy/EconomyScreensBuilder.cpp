@@ -37,8 +37,9 @@ RestartButtonUI& RestartButton(SceneObject& layer, const EconomyDependencies& d)
 
 SkipUI& SkipButton(SceneObject& layer, const EconomyDependencies& d) {
     const HudPalette& p = d.Hud.Palette;
-    UiButton& button = FaceButton(layer, "SkipButton", {1.0f, 1.0f}, SKIP_SIZE, {-26.0f - SKIP_SIZE.x * 0.5f, BUTTON_ROW},
-                                  Raised(Color::FromHex(0xA77BFF), Color::FromHex(0x7A4FD6), p, 30.0f));
+    UiButton& button =
+        FaceButton(layer, "SkipButton", {1.0f, 1.0f}, SKIP_SIZE, {-26.0f - SKIP_SIZE.x * 0.5f, BUTTON_ROW},
+                   Raised(Color::FromHex(0xA77BFF), Color::FromHex(0x7A4FD6), p, 30.0f));
     SceneObject& row = Row(button.Owner(), "Row", {SKIP_SIZE.x - 16.0f, 70.0f}, {0.0f, 4.5f}, 2.0f);
     Icon(row, "Video", {46.0f, 46.0f}, EconomyArt::VideoIcon(p.TextLight, Color::FromHex(0x7A4FD6)));
     Icon(row, "Chevrons", {56.0f, 56.0f}, EconomyArt::SkipChevrons(p.TextLight));

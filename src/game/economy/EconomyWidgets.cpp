@@ -18,13 +18,24 @@ namespace cf::EconomyWidgets {
 using namespace HudWidgets;
 
 HudArt::PanelLook Raised(Color face, Color edge, const HudPalette& palette, float radius) {
-    return {.Face = face, .Edge = edge, .Shadow = palette.Shadow, .Radius = radius, .Depth = 9.0f,
-            .ShadowSpread = 8.0f, .ShadowDrop = 5.0f};
+    return {.Face = face,
+            .Edge = edge,
+            .Shadow = palette.Shadow,
+            .Radius = radius,
+            .Depth = 9.0f,
+            .ShadowSpread = 8.0f,
+            .ShadowDrop = 5.0f};
 }
 
 HudArt::PanelLook WindowBody(const HudPalette& palette) {
-    return {.Face = palette.Panel, .Edge = palette.PanelEdge, .Shadow = palette.Shadow, .Radius = 44.0f,
-            .Depth = 12.0f, .ShadowSpread = 22.0f, .ShadowDrop = 12.0f, .Sheen = Colors::Transparent};
+    return {.Face = palette.Panel,
+            .Edge = palette.PanelEdge,
+            .Shadow = palette.Shadow,
+            .Radius = 44.0f,
+            .Depth = 12.0f,
+            .ShadowSpread = 22.0f,
+            .ShadowDrop = 12.0f,
+            .Sheen = Colors::Transparent};
 }
 
 UiImage& Backdrop(SceneObject& window, const HudPalette& palette) {
@@ -51,8 +62,8 @@ GodraysUI& Godrays(SceneObject& parent, glm::vec2 position, float size, Color ra
     return root.AddComponent<GodraysUI>(raysImage, shinesImage, settings, tweens);
 }
 
-SceneObject& TitleRibbon(SceneObject& parent, const std::string& name, const std::string& key, Color face,
-                         Color edge, Color tail, const HudPalette& palette) {
+SceneObject& TitleRibbon(SceneObject& parent, const std::string& name, const std::string& key, Color face, Color edge,
+                         Color tail, const HudPalette& palette) {
     SceneObject& ribbon = Element(parent, name);
     Painted(ribbon, EconomyArt::Ribbon(face, edge, tail));
     SceneObject& title = Element(ribbon, "Title");
@@ -93,8 +104,8 @@ UiText& RowLocalizedLabel(SceneObject& row, const std::string& name, const std::
     return text;
 }
 
-UiButton& FaceButton(SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
-                     glm::vec2 position, HudArt::PanelLook look) {
+UiButton& FaceButton(SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
+                     HudArt::PanelLook look) {
     SceneObject& object = Placed(parent, name, anchor, size, position);
     return Button(object, HudArt::Panel(look));
 }

@@ -36,8 +36,8 @@ SceneObject& WindowPanel(SceneObject& window, const std::string& name, glm::vec2
 GodraysUI& Godrays(SceneObject& parent, glm::vec2 position, float size, Color rays, Color shines,
                    const GodraysSettings& settings, TweenRunner& tweens);
 // A title ribbon with its localized text.
-SceneObject& TitleRibbon(SceneObject& parent, const std::string& name, const std::string& key, Color face,
-                         Color edge, Color tail, const HudPalette& palette);
+SceneObject& TitleRibbon(SceneObject& parent, const std::string& name, const std::string& key, Color face, Color edge,
+                         Color tail, const HudPalette& palette);
 
 // A row that lines up its children (icons and labels) side by side, centred in it.
 SceneObject& Row(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec2 position,
@@ -52,8 +52,8 @@ UiText& RowLocalizedLabel(SceneObject& row, const std::string& name, const std::
                           Color color, float outline, Color outlineColor);
 
 // A big friendly button `size` big whose centre sits `position` from `anchor` of the parent.
-UiButton& FaceButton(SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
-                     glm::vec2 position, HudArt::PanelLook look);
+UiButton& FaceButton(SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
+                     HudArt::PanelLook look);
 
 }  // namespace EconomyWidgets
 }  // namespace cf

@@ -40,7 +40,8 @@ OfflineEarningWindowUI& OfflineEarningWindowBuilder::Build(SceneObject& layer, C
     Backdrop(window, p);
     SceneObject& body = WindowPanel(window, "Main", PANEL_SIZE, {0.0f, PANEL_Y}, p);
 
-    SceneObject& ribbon = TitleRibbon(body, "Header", "offline_title", p.Accent, p.AccentDark, Color::FromHex(0x2657B8), p);
+    SceneObject& ribbon =
+        TitleRibbon(body, "Header", "offline_title", p.Accent, p.AccentDark, Color::FromHex(0x2657B8), p);
     UiRect::On(ribbon).Place({0.5f, 1.0f}, {560.0f, 124.0f}, {0.0f, 6.0f});
 
     SceneObject& message = Placed(body, "Message", {0.5f, 0.5f}, {520.0f, 80.0f}, FromTop(MESSAGE_Y));
@@ -48,9 +49,14 @@ OfflineEarningWindowUI& OfflineEarningWindowBuilder::Build(SceneObject& layer, C
     messageText.SetWrap(true);
 
     SceneObject& hoursPill = Placed(body, "HoursPill", {0.5f, 0.5f}, {200.0f, 64.0f}, FromTop(HOURS_Y));
-    Painted(hoursPill, HudArt::Panel({.Face = Color::FromHex(0xEEF3FF), .Edge = p.PanelEdge,
-                                      .Shadow = Colors::Transparent, .Radius = 32.0f, .Depth = 5.0f,
-                                      .ShadowSpread = 0.0f, .ShadowDrop = 0.0f, .Sheen = Colors::Transparent}));
+    Painted(hoursPill, HudArt::Panel({.Face = Color::FromHex(0xEEF3FF),
+                                      .Edge = p.PanelEdge,
+                                      .Shadow = Colors::Transparent,
+                                      .Radius = 32.0f,
+                                      .Depth = 5.0f,
+                                      .ShadowSpread = 0.0f,
+                                      .ShadowDrop = 0.0f,
+                                      .Sheen = Colors::Transparent}));
     SceneObject& hoursRow = Row(hoursPill, "Hours", {190.0f, 60.0f}, {0.0f, 3.0f}, 8.0f);
     Icon(hoursRow, "Clock", {46.0f, 46.0f}, EconomyArt::ClockIcon(Colors::White, p.Accent, p.Ink));
     UiText& hours = RowLabel(hoursRow, "Text", 36.0f, p.Ink, 0.0f, p.Ink);
@@ -66,8 +72,13 @@ OfflineEarningWindowUI& OfflineEarningWindowBuilder::Build(SceneObject& layer, C
 
     WinscreenAdRewardUI& bar = RewardBarBuilder::Build(body, FromTop(BAR_Y), "offline_claim_multiplied", d);
 
-    const HudArt::PanelLook plain{.Face = Color::FromHex(0xEEF3FF), .Edge = p.PanelEdge, .Shadow = p.Shadow,
-                                  .Radius = 40.0f, .Depth = 7.0f, .ShadowSpread = 6.0f, .ShadowDrop = 3.0f,
+    const HudArt::PanelLook plain{.Face = Color::FromHex(0xEEF3FF),
+                                  .Edge = p.PanelEdge,
+                                  .Shadow = p.Shadow,
+                                  .Radius = 40.0f,
+                                  .Depth = 7.0f,
+                                  .ShadowSpread = 6.0f,
+                                  .ShadowDrop = 3.0f,
                                   .Sheen = Colors::Transparent};
     UiButton& button = FaceButton(body, "Continue", {0.5f, 0.5f}, CONTINUE_SIZE, FromTop(CONTINUE_Y), plain);
     SceneObject& continueRow = Row(button.Owner(), "Row", {CONTINUE_SIZE.x - 30.0f, 70.0f}, {0.0f, 3.0f}, 10.0f);

@@ -135,9 +135,11 @@ void OfflineEarningWindowUI::Collect(int reward, const UiRect& from) {
     _collecting = true;
     _continueButton.SetInteractable(false);
     _spinRoll.Stop();
+    // The coins belong to the spreader, which may outlive this window.
+    const LifetimeToken alive = Owner().GetLifetime().Token();
     const std::uint64_t visit = _visit;
-    _coinsSpreader.Spread(from, CoinsSpreaderUI::FlyingCoinsFor(reward)).OnComplete([this, visit, reward] {
-        if (_open && visit == _visit) Close(reward);
+    _coinsSpreader.Spread(from, CoinsSpreaderUI::FlyingCoinsFor(reward)).OnComplete([this, alive, visit, reward] {
+        if (alive.IsAlive() && _open && visit == _visit) Close(reward);
     });
 }
 

@@ -25,25 +25,25 @@ class WinscreenAdRewardUI;
 
 // What the offline-earnings window is made of.
 struct OfflineEarningParts {
-    SceneObject& MainContainer;          // the window body that pops in
+    SceneObject& MainContainer;  // the window body that pops in
     UiText& HoursText;
-    UiRect& HoursLayout;                 // the row of the clock and the hours
-    LocalizationString HoursAbbreviated; // the hours' unit, written right after the number
+    UiRect& HoursLayout;                  // the row of the clock and the hours
+    LocalizationString HoursAbbreviated;  // the hours' unit, written right after the number
     UiText& RewardText;
-    UiRect& RewardLayout;                // the row of the coin and the amount
-    WinscreenAdRewardUI& SpinRoll;       // the multiplier bar, as on the win screen
-    UiButton& ContinueButton;            // collects the plain amount
-    UiText& DefaultRewardText;           // the continue button's amount
+    UiRect& RewardLayout;           // the row of the coin and the amount
+    WinscreenAdRewardUI& SpinRoll;  // the multiplier bar, as on the win screen
+    UiButton& ContinueButton;       // collects the plain amount
+    UiText& DefaultRewardText;      // the continue button's amount
     UiRect& ContinueLayout;
     CoinsSpreaderUI& CoinsSpreader;
 };
 
 // The services the window calls; all of them must outlive it.
 struct OfflineEarningServices {
-    GameStorage& Storage;      // LastSession
-    LevelAnalytic& Analytic;   // a multiplied collect
+    GameStorage& Storage;     // LastSession
+    LevelAnalytic& Analytic;  // a multiplied collect
     TweenRunner& Tweens;
-    Scheduler& Timers;         // the pop sound on the next frame
+    Scheduler& Timers;  // the pop sound on the next frame
     OfflineEarningCalculator Calculator;
 };
 

@@ -54,7 +54,8 @@ struct VipParts {
 };
 
 VipParts VipButton(SceneObject& body, const HudPalette& p) {
-    UiButton& button = FaceButton(body, "Vip", {0.5f, 0.5f}, VIP_SIZE, FromTop(VIP_Y), Raised(p.Confirm, p.ConfirmDark, p, 46.0f));
+    UiButton& button =
+        FaceButton(body, "Vip", {0.5f, 0.5f}, VIP_SIZE, FromTop(VIP_Y), Raised(p.Confirm, p.ConfirmDark, p, 46.0f));
     SceneObject& caption = Placed(button.Owner(), "Caption", {0.5f, 1.0f}, {VIP_SIZE.x - 40.0f, 44.0f}, {0.0f, -34.0f});
     LocalizedLabel(caption, "restart_stronger", 32.0f, p.TextLight).SetOutline(3.0f, p.ConfirmDark);
     SceneObject& row = Row(button.Owner(), "Bonus", {VIP_SIZE.x - 40.0f, 76.0f}, {0.0f, -22.0f}, 12.0f);
@@ -89,8 +90,8 @@ RestartMenuUI& RestartMenuBuilder::Build(SceneObject& layer, const EconomyDepend
     SceneObject& body = WindowPanel(menu, "Main", PANEL_SIZE, {0.0f, PANEL_Y}, p);
 
     SceneObject& title = Title(body, p);
-    SceneObject& failedText = Ribbon(body, "FailedText", "restart_failed", p.Cross, Color::FromHex(0xC8323F),
-                                     Color::FromHex(0x9E2231), p);
+    SceneObject& failedText =
+        Ribbon(body, "FailedText", "restart_failed", p.Cross, Color::FromHex(0xC8323F), Color::FromHex(0x9E2231), p);
     const CellMaterialData& player = d.Colors.GetData(TeamID::Player);
     SceneObject& failedIcon = Placed(body, "FailedIcon", {0.5f, 0.5f}, {210.0f, 210.0f}, FromTop(ICON_Y));
     Painted(failedIcon, EconomyArt::DazedBlob(player.UnitMaterial, player.BaseMaterial));

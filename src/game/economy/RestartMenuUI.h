@@ -26,8 +26,8 @@ struct RestartMenuParts {
     UiText& PercentTextMesh;  // the troops the video gives, as a percentage
     SceneObject& FailedText;  // shown only after a loss
     SceneObject& FailedIcon;
-    SceneObject& TitleText;   // shown only for a restart asked for during play
-    SceneObject& Panel;       // the body that pops in
+    SceneObject& TitleText;  // shown only for a restart asked for during play
+    SceneObject& Panel;      // the body that pops in
 };
 
 // The services the menu calls; all of them must outlive it.

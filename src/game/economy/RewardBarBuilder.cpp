@@ -36,7 +36,8 @@ Color SliceColor(int multiply, const std::vector<int>& multipliers) {
     std::vector<int> distinct = multipliers;
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    const auto rank = static_cast<std::size_t>(std::find(distinct.begin(), distinct.end(), multiply) - distinct.begin());
+    const auto rank =
+        static_cast<std::size_t>(std::find(distinct.begin(), distinct.end(), multiply) - distinct.begin());
     const std::size_t steps = distinct.size() > 1 ? distinct.size() - 1 : 1;
     return HEAT[std::min(HEAT.size() - 1, rank * (HEAT.size() - 1) / steps)];
 }
@@ -55,8 +56,13 @@ std::vector<TextMultiplyerData> Slices(SceneObject& track, const std::vector<int
         SceneObject& slice = Placed(track, "Slice" + std::to_string(i), {0.5f, 0.5f},
                                     {width - 6.0f, TRACK_SIZE.y - TRACK_INSET * 2.0f}, {x, 0.0f});
         const Color face = SliceColor(multipliers[i], multipliers);
-        Painted(slice, HudArt::Panel({.Face = face, .Edge = Darker(face), .Shadow = Colors::Transparent, .Radius = 18.0f,
-                                      .Depth = 5.0f, .ShadowSpread = 0.0f, .ShadowDrop = 0.0f}));
+        Painted(slice, HudArt::Panel({.Face = face,
+                                      .Edge = Darker(face),
+                                      .Shadow = Colors::Transparent,
+                                      .Radius = 18.0f,
+                                      .Depth = 5.0f,
+                                      .ShadowSpread = 0.0f,
+                                      .ShadowDrop = 0.0f}));
         SceneObject& labelObject = Stretched(slice, "Label");
         UiRect::On(labelObject).StretchToParent({4.0f, 4.0f, 0.0f, 5.0f});
         UiText& label = Label(labelObject, 38.0f, p.TextLight);
@@ -69,7 +75,8 @@ std::vector<TextMultiplyerData> Slices(SceneObject& track, const std::vector<int
 RewardPoinerUI& Pointer(SceneObject& bar, const EconomyDependencies& d) {
     const HudPalette& p = d.Hud.Palette;
     // The marker and its two ends share this parent and its middle anchor.
-    SceneObject& lane = Placed(bar, "PointerLane", {0.5f, 0.5f}, {TRACK_SIZE.x, POINTER_SIZE.y}, {0.0f, TRACK_Y + 50.0f});
+    SceneObject& lane =
+        Placed(bar, "PointerLane", {0.5f, 0.5f}, {TRACK_SIZE.x, POINTER_SIZE.y}, {0.0f, TRACK_Y + 50.0f});
     const float reach = TRACK_SIZE.x * 0.5f - TRACK_INSET - 4.0f;
     UiRect& left = UiRect::On(Placed(lane, "Left", {0.5f, 0.5f}, glm::vec2(1.0f), {-reach, 0.0f}));
     UiRect& right = UiRect::On(Placed(lane, "Right", {0.5f, 0.5f}, glm::vec2(1.0f), {reach, 0.0f}));
@@ -88,15 +95,21 @@ WinscreenAdRewardUI& RewardBarBuilder::Build(SceneObject& parent, glm::vec2 posi
     SceneObject& bar = Placed(parent, "RewardBar", {0.5f, 0.5f}, {WIDTH, HEIGHT}, position);
 
     SceneObject& track = Placed(bar, "Scale", {0.5f, 0.5f}, TRACK_SIZE, {0.0f, TRACK_Y});
-    Painted(track, HudArt::Panel({.Face = p.BarTrack, .Edge = p.TextOutline, .Shadow = p.Shadow, .Radius = 26.0f,
-                                  .Depth = 6.0f, .ShadowSpread = 6.0f, .ShadowDrop = 4.0f,
+    Painted(track, HudArt::Panel({.Face = p.BarTrack,
+                                  .Edge = p.TextOutline,
+                                  .Shadow = p.Shadow,
+                                  .Radius = 26.0f,
+                                  .Depth = 6.0f,
+                                  .ShadowSpread = 6.0f,
+                                  .ShadowDrop = 4.0f,
                                   .Sheen = Colors::Transparent}));
     std::vector<TextMultiplyerData> slices = Slices(track, d.Settings.RewardBar.Multipliers, p);
     RewardPoinerUI& pointer = Pointer(bar, d);
 
     UiButton& button = FaceButton(bar, "AdButton", {0.5f, 0.5f}, BUTTON_SIZE, {0.0f, BUTTON_Y},
                                   Raised(p.Confirm, p.ConfirmDark, p, 44.0f));
-    SceneObject& caption = Placed(button.Owner(), "Caption", {0.5f, 1.0f}, {BUTTON_SIZE.x - 40.0f, 40.0f}, {0.0f, -30.0f});
+    SceneObject& caption =
+        Placed(button.Owner(), "Caption", {0.5f, 1.0f}, {BUTTON_SIZE.x - 40.0f, 40.0f}, {0.0f, -30.0f});
     LocalizedLabel(caption, captionKey, 30.0f, p.TextLight).SetOutline(3.0f, p.ConfirmDark);
     SceneObject& row = Row(button.Owner(), "Price", {BUTTON_SIZE.x - 40.0f, 70.0f}, {0.0f, -18.0f}, 12.0f);
     Icon(row, "Video", {62.0f, 62.0f}, EconomyArt::VideoIcon(p.TextLight, p.ConfirmDark));

@@ -20,13 +20,12 @@ RewardPoinerUI::RewardPoinerUI(UiRect& pointer, const UiRect& left, const UiRect
 void RewardPoinerUI::StartMoving() {
     CancelMoving();
     SetPointer(0.0f);
-    _pointerTween = _tweens
-                        .To<float>([this] { return _phase; }, [this](float phase) { SetPointer(phase); }, 1.0f,
-                                   _moveDuration)
-                        .SetEase(Ease::Linear)
-                        .SetLoops(-1, LoopType::Yoyo)
-                        .SetClock(Clock::Unscaled)
-                        .SetLink(Owner());
+    _pointerTween =
+        _tweens.To<float>([this] { return _phase; }, [this](float phase) { SetPointer(phase); }, 1.0f, _moveDuration)
+            .SetEase(Ease::Linear)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetClock(Clock::Unscaled)
+            .SetLink(Owner());
 }
 
 void RewardPoinerUI::SetPointer(float val) {

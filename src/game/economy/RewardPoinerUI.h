@@ -24,8 +24,8 @@ class UiRect;
 // The tween runner must outlive it. Built by code; not copied with templates.
 class RewardPoinerUI : public Component {
 public:
-    RewardPoinerUI(UiRect& pointer, const UiRect& left, const UiRect& right, LoadingCurve moveCurve,
-                   float moveDuration, TweenRunner& tweens);
+    RewardPoinerUI(UiRect& pointer, const UiRect& left, const UiRect& right, LoadingCurve moveCurve, float moveDuration,
+                   TweenRunner& tweens);
 
     // Places the pointer at the left end and sweeps it for ever: over the scale in
     // `moveDuration` seconds, then back. A sweep already running starts over.

@@ -31,7 +31,9 @@ void WinscreenAdRewardUI::OnAttach() {
         if (slice.TextMeshUI) slice.TextMeshUI->SetText(std::to_string(slice.Multiply) + "x");
     Lifetime& lifetime = Owner().GetLifetime();
     _pointer.PointerFactor().Subscribe([this](const float& factor) { ShowCost(factor); }).AddTo(lifetime);
-    _button.OnClickAsObservable().Subscribe([this](const Unit&) { _onClicked.OnNext(CurrentMultiply()); }).AddTo(lifetime);
+    _button.OnClickAsObservable()
+        .Subscribe([this](const Unit&) { _onClicked.OnNext(CurrentMultiply()); })
+        .AddTo(lifetime);
 }
 
 void WinscreenAdRewardUI::Setup(int defaultReward) {
@@ -46,9 +48,9 @@ void WinscreenAdRewardUI::Setup(int defaultReward) {
 
 TweenHandle WinscreenAdRewardUI::Show() {
     _show.Kill();
-    _show = TweenScale(_tweens, Owner(), 1.0f, SHOW_SECONDS)
-                .SetClock(Clock::Unscaled)
-                .OnComplete([this] { _button.SetInteractable(true); });
+    _show = TweenScale(_tweens, Owner(), 1.0f, SHOW_SECONDS).SetClock(Clock::Unscaled).OnComplete([this] {
+        _button.SetInteractable(true);
+    });
     return _show;
 }
 
@@ -58,9 +60,8 @@ void WinscreenAdRewardUI::Resume() { _pointer.Resume(); }
 
 void WinscreenAdRewardUI::Popup() {
     _popup.Kill(true);
-    _popup = TweenScale(_tweens, Owner(), POPUP_SCALE, POPUP_SECONDS)
-                 .SetLoops(2, LoopType::Yoyo)
-                 .SetClock(Clock::Unscaled);
+    _popup =
+        TweenScale(_tweens, Owner(), POPUP_SCALE, POPUP_SECONDS).SetLoops(2, LoopType::Yoyo).SetClock(Clock::Unscaled);
 }
 
 void WinscreenAdRewardUI::Stop() {
@@ -83,9 +84,12 @@ int WinscreenAdRewardUI::CurrentMultiply() const { return CalculateMultiply(_poi
 
 int WinscreenAdRewardUI::RewardFor(int multiply) const {
     const long long reward = static_cast<long long>(_defaultReward) * multiply;
-    return static_cast<int>(std::clamp<long long>(reward, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(reward, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-void WinscreenAdRewardUI::ShowCost(float factor) { _costTextUI.SetText(std::to_string(RewardFor(CalculateMultiply(factor)))); }
+void WinscreenAdRewardUI::ShowCost(float factor) {
+    _costTextUI.SetText(std::to_string(RewardFor(CalculateMultiply(factor))));
+}
 
 }  // namespace cf

@@ -72,7 +72,9 @@ void WinscreenUI::Show(const WinscreenData& data, std::function<void(WinScreenRe
 
     _title.Kill();
     _winTextUI.SetAnchors(_titleAnchors);
-    _title = MoveText(_tweens, _winTextUI, TITLE_SECONDS, Ease::OutBounce).OnComplete([this, visit] { TitleArrived(visit); });
+    _title = MoveText(_tweens, _winTextUI, TITLE_SECONDS, Ease::OutBounce).OnComplete([this, visit] {
+        TitleArrived(visit);
+    });
     ZLAdsManager::showInterstitial(ZLAdsManager::level_win);
 }
 
@@ -132,10 +134,13 @@ void WinscreenUI::Collect(int reward, bool adWatched, const UiRect& from) {
     _collecting = true;
     _defaultButton.SetInteractable(false);
     _rewardAdBar.Stop();
+    // The coins belong to the spreader, which may outlive this screen.
+    const LifetimeToken alive = Owner().GetLifetime().Token();
     const std::uint64_t visit = _visit;
-    _coinsSpreader.Spread(from, CoinsSpreaderUI::FlyingCoinsFor(reward)).OnComplete([this, visit, reward, adWatched] {
-        if (IsVisit(visit)) Close(reward, adWatched);
-    });
+    _coinsSpreader.Spread(from, CoinsSpreaderUI::FlyingCoinsFor(reward))
+        .OnComplete([this, alive, visit, reward, adWatched] {
+            if (alive.IsAlive() && IsVisit(visit)) Close(reward, adWatched);
+        });
 }
 
 void WinscreenUI::Close(int reward, bool adWatched) {

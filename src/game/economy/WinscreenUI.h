@@ -35,8 +35,8 @@ struct WinscreenParts {
     UiText& DefaultButtonText;
     CoinsSpreaderUI& CoinsSpreader;
     WinScreenMapUI& Map;
-    UiRect& WinText;                // the title, sliding in from the top
-    UiGraphic& Background;          // the dimming behind it all, fading in
+    UiRect& WinText;        // the title, sliding in from the top
+    UiGraphic& Background;  // the dimming behind it all, fading in
 };
 
 // The services the win screen calls; all of them must outlive it.

@@ -77,7 +77,8 @@ public:
 
     explicit EconomyWorld(Language language = Language::English) : HudWorld(language) {
         advertEvents = facade.AdvertEvents().Subscribe([this](const AdvertEvent& e) { adverts.push_back(e); });
-        statisticsEvents = facade.StatisticsSent().Subscribe([this](const StatisticsEvent& e) { statistics.push_back(e); });
+        statisticsEvents =
+            facade.StatisticsSent().Subscribe([this](const StatisticsEvent& e) { statistics.push_back(e); });
         analyticsEvents = analytic.Sent().Subscribe([this](const AnalyticsEvent& e) { analyticsSent.push_back(e); });
     }
 
@@ -88,9 +89,10 @@ public:
             UiRect::On(counter).Place({1.0f, 1.0f}, {60.0f, 60.0f}, {-80.0f, -78.0f});
             coinCounter = &UiRect::On(counter);
         }
-        const EconomyDependencies dependencies{services, time,        settings,   economy, colors,
-                                               storage,  restartFactor, analytic, ads,     *coinCounter,
-                                               [this] { return utcNow; }};
+        const EconomyDependencies dependencies{
+            services, time, settings, economy, colors, storage, restartFactor, analytic, ads, *coinCounter, [this] {
+                return utcNow;
+            }};
         return EconomyScreensBuilder::Build(playLayer ? *playLayer : canvasObject,
                                             windowsLayer ? *windowsLayer : canvasObject, dependencies);
     }

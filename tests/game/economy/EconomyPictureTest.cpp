@@ -93,8 +93,8 @@ TEST_P(EconomyPicture, TheWinScreen) {
     const Image picture = Draw("winscreen");
     const HudPalette& p = settings.Palette;
     EXPECT_TRUE(Near(At(picture, UiRect::On(screens->Winscreen.DefaultButton().Owner()), {0.08f, 0.6f}), p.Accent));
-    EXPECT_TRUE(Near(At(picture, UiRect::On(screens->Winscreen.RewardAdBar().Button().Owner()), {0.06f, 0.6f}),
-                     p.Confirm));
+    EXPECT_TRUE(
+        Near(At(picture, UiRect::On(screens->Winscreen.RewardAdBar().Button().Owner()), {0.06f, 0.6f}), p.Confirm));
     // The next level's region is taken on the map's centre.
     EXPECT_TRUE(Near(At(picture, UiRect::On(screens->Winscreen.Map().Owner())),
                      colors.GetData(TeamID::Player).MaxPowerColor, 24));
@@ -122,7 +122,8 @@ TEST_P(EconomyPicture, TheOfflineEarningsWindow) {
 }
 
 TEST_P(EconomyPicture, TheRestartMenuAfterALoss) {
-    screens->RestartMenu.Show(true, [](bool, float) {}, [] {});
+    screens->RestartMenu.Show(
+        true, [](bool, float) {}, [] {});
     RunFor(0.6);
     const Image picture = Draw("restart_failed");
     EXPECT_TRUE(Near(At(picture, UiRect::On(screens->RestartMenu.VipButton().Owner()), {0.05f, 0.6f}),
@@ -133,7 +134,8 @@ TEST_P(EconomyPicture, TheRestartMenuAfterALoss) {
 
 TEST_P(EconomyPicture, TheRestartMenuFromTheRestartButton) {
     storage.RestartGrowFactor.SetValue(2);
-    screens->RestartMenu.Show(false, [](bool, float) {}, [] {});
+    screens->RestartMenu.Show(
+        false, [](bool, float) {}, [] {});
     RunFor(0.6);
     const Image picture = Draw("restart");
     EXPECT_TRUE(Near(At(picture, UiRect::On(screens->RestartMenu.CloseButton().Owner()), {0.5f, 0.15f}),

@@ -37,15 +37,11 @@ TEST_P(OfflineEarningAmounts, PaysWholeHoursUpToTwelve) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OfflineEarningAmounts,
-    ::testing::Values(Away{"NoTimeAway", 0s, 100, {0, 0}},
-                      Away{"FiftyNineMinutes", 59min, 100, {0, 0}},
-                      Away{"OneHour", 1h, 100, {1, 15}},
-                      Away{"ThreePointNineHours", 3h + 54min, 100, {3, 45}},
-                      Away{"TwelveHours", 12h, 100, {12, 180}},
-                      Away{"ThirtyHours", 30h, 100, {12, 180}},
+    ::testing::Values(Away{"NoTimeAway", 0s, 100, {0, 0}}, Away{"FiftyNineMinutes", 59min, 100, {0, 0}},
+                      Away{"OneHour", 1h, 100, {1, 15}}, Away{"ThreePointNineHours", 3h + 54min, 100, {3, 45}},
+                      Away{"TwelveHours", 12h, 100, {12, 180}}, Away{"ThirtyHours", 30h, 100, {12, 180}},
                       Away{"ASmallRewardRoundsDownToNothing", 1h, 6, {1, 0}},
-                      Away{"ClockSetBackHalfAnHour", -30min, 100, {0, 0}},
-                      Away{"ClockSetBackADay", -24h, 100, {0, 0}},
+                      Away{"ClockSetBackHalfAnHour", -30min, 100, {0, 0}}, Away{"ClockSetBackADay", -24h, 100, {0, 0}},
                       Away{"AHugeRewardStaysInRange", 12h, 2'000'000'000, {12, 2'147'483'647}}),
     [](const auto& test) { return std::string(test.param.Name); });
 

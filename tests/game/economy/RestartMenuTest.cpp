@@ -27,7 +27,10 @@ protected:
 
     void Show(bool isFailed) {
         menu->Show(
-            isFailed, [this](bool isVip, float factor) { restarts.push_back({isVip, factor}); },
+            isFailed,
+            [this](bool isVip, float factor) {
+                restarts.push_back({isVip, factor});
+            },
             [this] { ++cancels; });
     }
 

@@ -191,7 +191,8 @@ TEST_F(Winscreen, TheTitleSlidesInFromAboveTheTop) {
 }
 
 TEST_F(Winscreen, TheMapTurnsFromTheWonLevelToTheNext) {
-    economy.WinscreenMap = {{Color::FromHex(0x112233), 1}, {Color::FromHex(0x223344), 2}, {Color::FromHex(0x334455), 3}};
+    economy.WinscreenMap = {
+        {Color::FromHex(0x112233), 1}, {Color::FromHex(0x223344), 2}, {Color::FromHex(0x334455), 3}};
     screens.emplace(BuildScreens());
     screen = &screens->Winscreen;
     WinScreenMapUI& map = screen->Map();
