@@ -71,7 +71,7 @@ void SkinWindowUI::Show(const PlayerSkinData& skin, Callback callback) {
     intro.Append(MoveText(_tweens, _titleTextUI, _titleAnchors, TITLE_SECONDS, Ease::OutBounce));
     intro.Insert(0.0f, TweenScale(_tweens, _skinIcon.Owner(), ICON_POP_SCALE, ICON_POP_SECONDS));
     intro.Insert(ICON_POP_SECONDS, TweenScale(_tweens, _skinIcon.Owner(), 1.0f, ICON_SETTLE_SECONDS));
-    intro.SetClock(Clock::Unscaled).OnComplete([this] { ShowButtons(); }).AddTo(_visit);
+    intro.SetClock(Clock::Unscaled).SetLink(Owner()).OnComplete([this] { ShowButtons(); }).AddTo(_visit);
 }
 
 void SkinWindowUI::ShowButtons() {
@@ -90,6 +90,7 @@ void SkinWindowUI::ShowButtons() {
                              .AddTo(_visit);
                      },
                      Clock::Unscaled)
+        .SetLink(Owner())
         .AddTo(_visit);
 }
 
