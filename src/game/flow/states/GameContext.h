@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/flow/states/CanvasScreens.h"
+
+namespace cf {
+
+class CellsSelector;
+class ConfettiVFX;
+class DebugInstance;
+class GameQualityBootstrap;
+class GameReview;
+class GameStorage;
+class IAPRestorer;
+class LevelAnalytic;
+class LevelBulder;
+class LevelCustomer;
+class LevelEnemyCustomer;
+class MobilePushNotificator;
+class PellAds;
+class PlayerSkinDistributor;
+class PrefsStore;
+class ShopManager;
+class Time;
+class TweenRunner;
+class UpdateList;
+
+// The composition root's one reference to every game service the states use; the states reach
+// the services only through it. No logic of its own.
+//
+// Lifetime: filled by the composition root (GameContextBuilder) before the state machine is
+// made; every referenced service outlives the machine. The two pointers are services that no
+// state calls; they may stay null until their subsystems exist.
+struct GameContext {
+    // The engine pieces the states act on directly.
+    Time& Clocks;         // the time scale the restart menu holds at 0
+    TweenRunner& Tweens;  // the menu's camera move, the level-end delays and drains
+    UpdateList& Updates;  // where the machine drops its exited states once per frame
+    PrefsStore& Prefs;    // where Storage is loaded from
+
+    GameStorage& Storage;
+    LevelBulder& LevelBuilder;
+    cf::CellsSelector& CellsSelector;
+    CanvasScreens Canvas;
+    cf::LevelAnalytic& LevelAnalytic;
+    PlayerSkinDistributor& PlayerSkin;
+    ShopManager& Shop;
+    PellAds& Ads;
+    cf::LevelCustomer& LevelCustomer;
+    cf::LevelEnemyCustomer& LevelEnemyCustomer;
+    MobilePushNotificator* PushNotificator = nullptr;
+    cf::GameReview& GameReview;
+    GameQualityBootstrap& GameQuality;
+    ConfettiVFX& Confetti;
+    cf::IAPRestorer* IAPRestorer = nullptr;
+    // The debug overlay, told when a level ends.
+    DebugInstance& Debug;
+};
+
+}  // namespace cf

@@ -1,0 +1,219 @@
+#include "game/flow/states/GameServices.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/EventPump.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "framework/camera/Camera.h"
+#include "framework/camera/CameraConstantWidth.h"
+#include "framework/camera/CameraOperator.h"
+#include "framework/input/InputObserver.h"
+#include "framework/ui/Audio.h"
+#include "framework/ui/Vibrator.h"
+#include "game/economy/EconomyDependencies.h"
+#include "game/economy/EconomyScreensBuilder.h"
+#include "game/economy/SkinWindowBuilder.h"
+#include "game/frontend/hud/AdOverlayUI.h"
+#include "game/frontend/hud/CoinsLabelUI.h"
+#include "game/frontend/hud/MainCanvas.h"
+#include "game/frontend/services/NetworkReachabilityWindowBuilder.h"
+#include "game/frontend/services/NetworkReachabilityWindowUI.h"
+#include "game/map/presentation/BattlePalette.h"
+#include "game/units/MutantUnit.h"
+#include "publisher/PublisherServices.h"
+
+namespace cf {
+
+namespace {
+
+constexpr TeamID ALL_TEAMS[] = {TeamID::None, TeamID::Player, TeamID::Enemy_1, TeamID::Enemy_2, TeamID::Enemy_3};
+
+}  // namespace
+
+GameEngineParts GameEngineParts::Of(Runtime& runtime) {
+    return GameEngineParts{runtime.GetTime(),  runtime.GetRandom(), runtime.Updates(),
+                           runtime.GetScheduler(), runtime.Tweens(), runtime.GetScene(),
+                           runtime.GetPlatform().Events()};
+}
+
+GamePublisherParts GamePublisherParts::Of(PublisherServices& publisher) {
+    return GamePublisherParts{publisher.Hub(), publisher.Ads(), publisher.Core(), publisher.Statistics(),
+                              &publisher.AdProvider(), nullptr};
+}
+
+GameServices::GameServices(const GameSetup& setup)
+    : _engine(setup.Engine),
+      _prefs(setup.Prefs),
+      _storage(setup.Authoring),
+      _mutants(MakeStackTemplates(_templates)),
+      _zlAds(ZLAdsServices{setup.Publisher.Ads, setup.Publisher.Core, setup.Publisher.Statistics, _engine.Clocks,
+                           _storage, setup.DebugNoAds}),
+      _levelAnalytic(setup.Publisher.Hub, _storage, _engine.Clocks),
+      _pellAds(setup.Publisher.Hub, _intersitialDispatcher),
+      _levelCustomer(_storage, setup.Content.PowerStart, setup.Content.TroopsGrowth),
+      _levelEnemyCustomer(_storage, _pellAds.IntersitialAd().Showing(), setup.Content.Enemy),
+      _playerSkin(setup.Content.Skins, _storage),
+      _restartFactor(setup.Content.RestartFactors, _storage),
+      _battle{_engine.Clocks, _engine.Timers, _engine.Updates, _engine.Tweens, setup.Feedback},
+      _levelsRoot(_engine.GameScene.CreateObject("Levels")),
+      _levelBuilder(_levelsRoot, _battle, _mutants, setup.Content.Levels, setup.Content.LevelsData, _storage),
+      _selector(_levelBuilder, _engine.Clocks),
+      _attacker(_selector.Data, _engine.Clocks, _levelAnalytic),
+      _enemyRandom(_engine.Randomness),
+      _enemies(EnemiesAIServices{_engine.Timers, _enemyRandom, _levelEnemyCustomer, _selector}),
+      _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _silentAdsBridge),
+      _hud(BuildHud(setup)),
+      _context(MakeContext()) {
+    BuildCamera(_engine.GameScene);
+    _pellAds.SetBonusExecutor(_bonusExecutor);
+    _selector.SetCellsAttacker(&_attacker);
+    _levelBuilder.SetColorsScheme(&setup.Content.Colors);
+    _levelBuilder.SetPlayerSkin(&_playerSkin);
+    _levelBuilder.AddPartsBuilder(_hitAreas);
+    _levelBuilder.AddPartsBuilder(_enemies);
+    BuildScreens(setup);
+    ConnectPointer();
+}
+
+GameServices::~GameServices() {
+    _machine.reset();
+    _canvasInput.Dispose();
+    _selector.FinishControll();
+    _levelBuilder.ClearLevel();
+    _levelsRoot.Destroy();
+    if (_canvasObject) _canvasObject->Destroy();
+    if (SceneObject* rig = _cameraRig.Get()) rig->Destroy();
+    CameraOperator::Reset();
+    // The switches were bound to stored values that go with this object.
+    if (Audio::Exists()) Audio::Instance().Owner().Destroy();
+    if (Vibrator::Exists()) Vibrator::Instance().Owner().Destroy();
+    // Nothing in the scene may refer to these services any longer.
+    _engine.GameScene.FlushDestroyed();
+}
+
+void GameServices::Start(std::function<void(const std::string&)> onStateEntered) {
+    if (_machine) {
+        Log::Warning("GameServices: the game was started already");
+        return;
+    }
+    _zlAds.Start(_engine.Timers);
+    _machine = std::make_unique<MainStateMachine>(_context, std::move(onStateEntered));
+}
+
+// Headless stacks are the model alone: their looks come with the views, the player's from the
+// active skin.
+MutantFactoryConfig GameServices::MakeStackTemplates(Scene& templates) {
+    MutantFactoryConfig mutants;
+    for (TeamID team : ALL_TEAMS) {
+        SceneObject& mutant = templates.CreateObject("Mutant " + std::to_string(static_cast<int>(team)));
+        mutant.AddComponent<MutantUnit>();
+        mutants.SetTemplate(team, &mutant);
+    }
+    return mutants;
+}
+
+// The main camera on its rig: the rig carries the position, the camera the tilt and the menu's
+// offset. Framed for a portrait screen at constant width.
+void GameServices::BuildCamera(Scene& scene) {
+    SceneObject& rig = scene.CreateObject("CameraRig");
+    _cameraRig = Handle<SceneObject>(&rig, rig.GetLifetime());
+    SceneObject& cameraObject = scene.CreateObject("Main Camera", &rig);
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    cameraObject.AddComponent<CameraConstantWidth>().Recalculate();
+    _camera = Handle<Camera>(&camera, cameraObject.GetLifetime());
+    // A camera found before this one (an earlier game's) would be stale.
+    CameraOperator::Reset();
+}
+
+Hud GameServices::BuildHud(const GameSetup& setup) {
+    _canvasObject = &_engine.GameScene.CreateObject("Canvas");
+    _canvas = &_canvasObject->AddComponent<Canvas>();
+    const HudServices services{_engine.Clocks, _engine.Timers, _engine.Updates, _engine.Tweens, _engine.Randomness};
+    return HudBuilder::Build(*_canvasObject, HudDependencies{services, setup.Content.Hud, _storage,
+                                                             setup.Content.Colors, setup.Publisher.Core, _adsBridge,
+                                                             setup.Publisher.AdProvider});
+}
+
+// The level-end screens lie over the heads-up display; the advert overlay stays on top of all.
+void GameServices::BuildScreens(const GameSetup& setup) {
+    const HudServices services{_engine.Clocks, _engine.Timers, _engine.Updates, _engine.Tweens, _engine.Randomness};
+    const EconomyDependencies economy{services,
+                                      _engine.Clocks,
+                                      setup.Content.Hud,
+                                      setup.Content.Economy,
+                                      setup.Content.Colors,
+                                      _storage,
+                                      _restartFactor,
+                                      _levelAnalytic,
+                                      _adsBridge,
+                                      CoinCounter()};
+    SceneObject& play = _engine.GameScene.CreateObject("Play", _canvasObject);
+    SceneObject& windows = _engine.GameScene.CreateObject("Windows", _canvasObject);
+    const EconomyScreens built = EconomyScreensBuilder::Build(play, windows, economy);
+    const HudDependencies hud{services,           setup.Content.Hud,     _storage, setup.Content.Colors,
+                              setup.Publisher.Core, _adsBridge, setup.Publisher.AdProvider};
+
+    CanvasScreens& screens = _context.Canvas;
+    screens.Winscreen = &built.Winscreen;
+    screens.TapToStart = _hud.Canvas.TapToStart;
+    screens.Tutor = &_tutor;
+    screens.RestartButton = &built.RestartButton;
+    screens.SkipButton = &built.SkipButton;
+    screens.RestartMenu = &built.RestartMenu;
+    screens.UpgradeBar = &_upgradeBar;
+    screens.SkinWindow = &SkinWindowBuilder::Build(windows, hud, setup.Content.Battle);
+    screens.ShopButton = &_shopButton;
+    screens.NetworkReachability = &NetworkReachabilityWindowBuilder::Build(windows, hud, setup.Network, nullptr);
+    screens.NoAdsButton = &_noAdsButton;
+    screens.CoinsSpreader = &built.CoinsSpreader;
+    screens.BalanceBar = _hud.Canvas.BalanceBar;
+    screens.OfflineEarning = &built.OfflineEarning;
+    screens.MenuButton = _hud.Canvas.MenuButton;
+
+    if (_hud.AdOverlay) _hud.AdOverlay->Owner().SetParent(_canvasObject, false);
+}
+
+// Where the flying coins land: the coin counter of the heads-up display.
+const UiRect& GameServices::CoinCounter() const {
+    if (const UiRect* rect = _hud.CoinsLabel.Owner().GetComponent<UiRect>()) return *rect;
+    Log::Error("GameServices: the coin counter has no rectangle; coins fly to the canvas's corner");
+    return _canvas->Rect();
+}
+
+// The canvas takes the frame's pointer first; the pointer streams then ask it what lies over
+// the interface, so a press on a button starts nothing on the map.
+void GameServices::ConnectPointer() {
+    Canvas* canvas = _canvas;
+    EventPump* events = &_engine.Events;
+    _canvasInput = _engine.Updates.Add([canvas, events](const Time&) { canvas->ProcessInput(events->State()); });
+    InputObserver::SetUiHitTest(canvas->HitTest());
+}
+
+GameContext GameServices::MakeContext() {
+    return GameContext{
+        .Clocks = _engine.Clocks,
+        .Tweens = _engine.Tweens,
+        .Updates = _engine.Updates,
+        .Prefs = _prefs,
+        .Storage = _storage,
+        .LevelBuilder = _levelBuilder,
+        .CellsSelector = _selector,
+        .Canvas = {},
+        .LevelAnalytic = _levelAnalytic,
+        .PlayerSkin = _playerSkin,
+        .Shop = _shop,
+        .Ads = _pellAds,
+        .LevelCustomer = _levelCustomer,
+        .LevelEnemyCustomer = _levelEnemyCustomer,
+        .PushNotificator = nullptr,
+        .GameReview = _gameReview,
+        .GameQuality = _gameQuality,
+        .Confetti = _hud.Confetti,
+        .IAPRestorer = nullptr,
+        .Debug = _debug,
+    };
+}
+
+}  // namespace cf

@@ -1,0 +1,236 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Disposable.h"
+#include "engine/core/Lifetime.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Unit.h"
+#include "engine/scene/Scene.h"
+#include "game/ads/IntersitialAdDispatcher.h"
+#include "game/ads/PellAds.h"
+#include "game/ads/ZLAdsManager.h"
+#include "game/ai/EnemiesAIPartsBuilder.h"
+#include "game/ai/EngineRandomSource.h"
+#include "game/ai/LevelEnemyCustomer.h"
+#include "game/analytics/LevelAnalytic.h"
+#include "game/bonuses/BonusExecutor.h"
+#include "game/control/CellsSelector.h"
+#include "game/control/MapCellTriggerBuilder.h"
+#include "game/control/TutorialUI.h"
+#include "game/economy/EconomySettings.h"
+#include "game/economy/PlayerSkinDistributor.h"
+#include "game/economy/ShopButtonUI.h"
+#include "game/economy/ShopManager.h"
+#include "game/economy/UpgradeBarUI.h"
+#include "game/ads/NoAdsMenuButtonUI.h"
+#include "game/flow/GameStorage.h"
+#include "game/flow/states/GameContext.h"
+#include "game/flow/states/GameQualityBootstrap.h"
+#include "game/flow/states/MainStateMachine.h"
+#include "game/frontend/hud/HudBuilder.h"
+#include "game/frontend/hud/HudSettings.h"
+#include "game/frontend/hud/IHudAdsBridge.h"
+#include "game/frontend/services/DebugInstance.h"
+#include "game/frontend/services/GameReview.h"
+#include "game/map/LevelBulder.h"
+#include "game/map/LevelsDataConfig.h"
+#include "game/map/LevelsStorageDistributor.h"
+#include "game/units/BattleServices.h"
+#include "game/units/CellsAttacker.h"
+#include "game/units/LevelCustomer.h"
+#include "game/units/MutantFactoryConfig.h"
+#include "game/units/RestartFactor.h"
+
+namespace cf {
+
+struct BattlePalette;
+class Camera;
+class Canvas;
+class CellsColorsScheme;
+class EventPump;
+class IAdProvider;
+class IBattleFeedback;
+class NetworkReachability;
+class PellHub;
+class PlayerMutantsStorage;
+class PrefsStore;
+class PublisherServices;
+class Random;
+class RestartGrowFactorConfig;
+class Runtime;
+class Scheduler;
+class UiRect;
+class UpgradeStatLevelsConfig;
+struct EnemyTuning;
+
+namespace Zl {
+class AdManager;
+class CoreManager;
+class TjManager;
+}  // namespace Zl
+
+// The engine pieces of one run that the game is built on; each must outlive the game.
+struct GameEngineParts {
+    Time& Clocks;
+    Random& Randomness;
+    UpdateList& Updates;
+    Scheduler& Timers;
+    TweenRunner& Tweens;
+    Scene& GameScene;   // where the level, the camera and the canvas go
+    EventPump& Events;  // the frame's pointer, for the canvas
+
+    static GameEngineParts Of(Runtime& runtime);
+};
+
+// The authored content the game is built from; each must outlive the game.
+struct GameContentParts {
+    const LevelsStorageDistributor& Levels;
+    const LevelsDataConfig& LevelsData;
+    const UpgradeStatLevelsConfig& PowerStart;    // the start-power upgrade's table
+    const UpgradeStatLevelsConfig& TroopsGrowth;  // the troop-growth upgrade's table
+    const RestartGrowFactorConfig& RestartFactors;
+    const EnemyTuning& Enemy;
+    const CellsColorsScheme& Colors;
+    const HudSettings& Hud;
+    const BattlePalette& Battle;  // the battle's own colours, for the skin window's figure
+    const EconomySettings& Economy;
+    PlayerMutantsStorage& Skins;
+};
+
+// The publisher services the game calls; each must outlive the game.
+struct GamePublisherParts {
+    PellHub& Hub;
+    Zl::AdManager& Ads;
+    Zl::CoreManager& Core;
+    Zl::TjManager& Statistics;
+    IAdProvider* AdProvider = nullptr;  // the simulated adverts' overlay attaches here; null: none
+    // The calls of the menus into the ad bridge; null: a bridge that does nothing.
+    IHudAdsBridge* AdsBridge = nullptr;
+
+    static GamePublisherParts Of(PublisherServices& publisher);
+};
+
+// Everything GameServices is built from.
+struct GameSetup {
+    GameEngineParts Engine;
+    PrefsStore& Prefs;  // the saved game; must outlive the game, which writes LastSession as it goes
+    GameContentParts Content;
+    GamePublisherParts Publisher;
+    IBattleFeedback& Feedback;  // the battle's sounds and vibrations
+    const NetworkReachability& Network;  // the device's network state, for the no-network window
+    GameStorageAuthoring Authoring{};
+    // The debug option that switches adverts off; empty: never.
+    std::function<bool()> DebugNoAds{};
+};
+
+// The game scene: every scene-wide service, the main camera, the canvas with its screens, the
+// context that refers to all of them and, once started, the state machine.
+//
+// Built in a fixed order, each piece handed what was built before it. First the members, in
+// their order below:
+//   1. the storage (loaded later, by the start-up state) and the stack templates
+//   2. the advert facade, the analytics, the interstitial pacing, PellAds, the bonus executor
+//   3. the troop and enemy customers, the skins, the restart counter
+//   4. the level builder, the selector and its attack launcher, the level parts (hit areas, enemy
+//      controller), the tutorial
+//   5. the canvas with the heads-up display
+//   6. the shop, the quality switch, the debug access point, then the context
+// then the wiring: the main camera on its rig; the bonus executor to PellAds, the launcher to the
+// selector, the colours, the skins and the level parts to the level builder; the level-end
+// screens, the play buttons and the windows onto the canvas (the advert overlay kept on top),
+// which completes the context's canvas; last the pointer: the canvas takes it first each frame,
+// and the pointer streams ask the canvas what lies over the interface.
+// Start() then starts the advert facade and makes the state machine, which enters InitState.
+//
+// Lifetime: made inside the runtime's life and destroyed before it. The setup's references must
+// outlive it. Destroying it stops the machine first, then discards the level and the canvas
+// (their objects go at once), then the services; the storage writes LastSession as it goes.
+// Parts of a level (views, for instance) may be added to LevelBuilder() before Start().
+class GameServices {
+public:
+    explicit GameServices(const GameSetup& setup);
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+    ~GameServices();
+
+    // Starts the advert facade (the banner, "app_home_show") and makes the state machine, which
+    // enters InitState; `onStateEntered` hears every state entered from the first on. Once; a
+    // second call is reported and ignored.
+    void Start(std::function<void(const std::string&)> onStateEntered = {});
+
+    GameContext& Context() { return _context; }
+    // Null before Start.
+    MainStateMachine* Machine() const { return _machine.get(); }
+
+    GameStorage& Storage() { return _storage; }
+    LevelBulder& LevelBuilder() { return _levelBuilder; }
+    CellsSelector& Selector() { return _selector; }
+    LevelAnalytic& Analytic() { return _levelAnalytic; }
+    ZLAdsManager& AdsManager() { return _zlAds; }
+    Canvas& GameCanvas() const { return *_canvas; }
+    const Hud& HeadsUpDisplay() const { return _hud; }
+    Camera& MainCamera() const { return *_camera.Get(); }
+
+private:
+    static MutantFactoryConfig MakeStackTemplates(Scene& templates);
+    void BuildCamera(Scene& scene);
+    Hud BuildHud(const GameSetup& setup);
+    void BuildScreens(const GameSetup& setup);
+    const UiRect& CoinCounter() const;
+    void ConnectPointer();
+    GameContext MakeContext();
+
+    GameEngineParts _engine;
+    PrefsStore& _prefs;
+
+    GameStorage _storage;
+    Scene _templates;
+    MutantFactoryConfig _mutants;
+    Handle<Camera> _camera;
+    Handle<SceneObject> _cameraRig;
+
+    ZLAdsManager _zlAds;
+    LevelAnalytic _levelAnalytic;
+    IntersitialAdDispatcher _intersitialDispatcher;
+    PellAds _pellAds;
+    BonusExecutor _bonusExecutor;
+
+    LevelCustomer _levelCustomer;
+    LevelEnemyCustomer _levelEnemyCustomer;
+    PlayerSkinDistributor _playerSkin;
+    RestartFactor _restartFactor;
+
+    BattleServices _battle;
+    SceneObject& _levelsRoot;
+    LevelBulder _levelBuilder;
+    CellsSelector _selector;
+    CellsAttacker _attacker;
+    MapCellTriggerBuilder _hitAreas;
+    EngineRandomSource _enemyRandom;
+    EnemiesAIPartsBuilder _enemies;
+    TutorialUI _tutor;
+
+    NoHudAdsBridge _silentAdsBridge;
+    IHudAdsBridge& _adsBridge;
+    SceneObject* _canvasObject = nullptr;
+    Canvas* _canvas = nullptr;
+    Hud _hud;
+    UpgradeBarUI _upgradeBar;
+    ShopButtonUI _shopButton;
+    NoAdsMenuButtonUI _noAdsButton;
+    GameReview _gameReview;
+    Disposable _canvasInput;
+
+    ShopManager _shop;
+    GameQualityBootstrap _gameQuality;
+    DebugInstance _debug;
+    GameContext _context;
+
+    std::unique_ptr<MainStateMachine> _machine;
+    Lifetime _lifetime;  // declared last: ends first
+};
+
+}  // namespace cf
