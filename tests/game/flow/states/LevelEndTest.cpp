@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/reactive/Operators.h"
+#include "engine/ui/UiButton.h"
+#include "game/economy/RestartMenuUI.h"
+#include "game/economy/WinscreenUI.h"
+#include "game/flow/GameStorage.h"
+#include "game/flow/states/FlowFixture.h"
+#include "game/flow/states/LevelendCoinsState.h"
+#include "game/map/LevelCompleteChecker.h"
+#include "game/map/LevelTemplate.h"
+#include "game/map/MapCell.h"
+#include "game/units/MutantUnit.h"
+
+namespace cf::testing {
+namespace {
+
+// Runs frames until `state` is current, for at most `seconds`.
+bool RunUntil(FlowWorld& world, const std::string& state, double seconds) {
+    for (double left = seconds; left > 0.0 && world.State() != state; left -= FlowWorld::STEP) world.Frame();
+    return world.State() == state;
+}
+
+// Every saved change of the coins and the level index, in the order they were written.
+struct SavedChanges {
+    explicit SavedChanges(GameStorage& storage) {
+        Skip(storage.Coins, 1).Subscribe([this](int coins) { Note("coins", coins); }).AddTo(lifetime);
+        Skip(storage.LevelIndex, 1).Subscribe([this](int level) { Note("level", level); }).AddTo(lifetime);
+    }
+    void Note(const std::string& what, int value) { log.push_back(what + " " + std::to_string(value)); }
+    std::vector<std::string> log;
+    Lifetime lifetime;
+};
+
+// A won level: the units left on the player's cells become coins 1.5 s after the end, then
+// the win screen's reward is added, and only then does the level index rise; the next level is
+// built from the new index.
+TEST(FlowLevelEndTest, TheWonPathAddsTheWinScreenCoinsBeforeTheLevelIndexRises) {
+    FlowWorld world;
+    world.Start();
+    ASSERT_EQ(world.State(), "GameState");
+    SavedChanges saved(world.game->Storage());
+    int unitsCoins = 0;  // on the player's cells as the level ends
+    Disposable won = First(world.CurrentLevel().CompleteChecker().LevelCompleted()).Subscribe([&](bool) {
+        for (MapCell* cell : world.CurrentLevel().CellContainer().Cells())
+            if (cell->IsPlayerCell()) unitsCoins += cell->CurrentUnit().Value()->Power.Value();
+    });
+    world.Cell("home").Attack(world.Cell("camp"));
+    ASSERT_TRUE(RunUntil(world, "LevelendCoinsState", 20.0));
+    EXPECT_EQ(unitsCoins, 20 - 5 + 4) << "home's stack took the camp; the spare cell kept its own";
+
+    world.RunFor(LevelendCoinsState::DRAIN_SECONDS - 2 * FlowWorld::STEP);
+    EXPECT_TRUE(saved.log.empty()) << "the units' coins come after the drain";
+    EXPECT_EQ(world.Cell("spare").CurrentUnit().Value()->Power.Value(), 0) << "the stacks drained";
+    EXPECT_EQ(world.Cell("camp").CurrentUnit().Value()->Power.Value(), 0);
+    world.Frames(2);
+    ASSERT_EQ(saved.log, (std::vector<std::string>{"coins " + std::to_string(unitsCoins)}));
+    ASSERT_TRUE(RunUntil(world, "ResultState", 3.0));
+
+    WinscreenUI& winscreen = *world.Screens().Winscreen;
+    ASSERT_TRUE(winscreen.IsShown());
+    EXPECT_EQ(winscreen.Data().Reward, 40);
+    EXPECT_EQ(winscreen.Data().CurrentLevelIndex, 0);
+    world.RunFor(5.0);
+    world.Tap(winscreen.DefaultButton());
+    ASSERT_TRUE(RunUntil(world, "GameState", 5.0));
+
+    EXPECT_EQ(saved.log, (std::vector<std::string>{"coins " + std::to_string(unitsCoins),
+                                                   "coins " + std::to_string(unitsCoins + 40), "level 1"}));
+    EXPECT_EQ(world.CurrentLevel().Template().Name, "flow outpost");
+    const std::vector<std::string> chain(world.entered.end() - 9, world.entered.end());
+    EXPECT_EQ(chain, (std::vector<std::string>{"LevelendCoinsState", "PreResultState", "LevelEndIntersitialState",
+                                               "ResultState", "LoadLevelState", "NetworkReachabilityState",
+                                               "OfflineEarningState", "MainMenuState", "GameState"}));
+}
+
+// A loss goes through the coins' wait to the restart menu, which then offers no way back to the
+// level: its close button does nothing and the game stays still; a restart builds the same
+// level again.
+TEST(FlowLevelEndTest, AfterALossTheRestartMenuCannotBeClosed) {
+    FlowWorld world({.StoredLevelIndex = 1});
+    world.Start();
+    ASSERT_EQ(world.State(), "GameState");
+    world.Cell("tower").Attack(world.Cell("base"));
+    ASSERT_TRUE(RunUntil(world, "LevelendCoinsState", 20.0));
+    world.RunFor(LevelendCoinsState::DRAIN_SECONDS - 2 * FlowWorld::STEP);
+    EXPECT_EQ(world.State(), "LevelendCoinsState") << "a loss with no units left still waits";
+    world.Frames(2);
+    EXPECT_EQ(world.State(), "RestartState");
+    EXPECT_EQ(world.entered.end()[-2], "PreResultState");
+
+    RestartMenuUI& menu = *world.Screens().RestartMenu;
+    ASSERT_TRUE(menu.IsOpen());
+    EXPECT_TRUE(menu.IsFailed());
+    world.RunFor(1.0);
+    world.Tap(menu.CloseButton());
+    world.RunFor(1.0);
+    EXPECT_EQ(world.State(), "RestartState");
+    EXPECT_TRUE(menu.IsOpen());
+    EXPECT_EQ(world.Clocks().TimeScale(), 0.0f);
+
+    world.Tap(menu.RestartButton());
+    ASSERT_TRUE(RunUntil(world, "GameState", 2.0));
+    EXPECT_EQ(world.game->Storage().LevelIndex.Value(), 1);
+    EXPECT_EQ(world.Cell("base").Owner().Value(), TeamID::Player);
+    EXPECT_EQ(world.Clocks().TimeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace cf::testing
