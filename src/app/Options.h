@@ -33,6 +33,12 @@ struct Options {
     std::string lang;                 // "zh" or "en"; empty: the device's language
     std::string scriptPath;           // non-empty: play this automation script after start-up
     bool frameStats = false;          // print the frame times when the run ends
+
+    // The publisher services of this build.
+    std::string remoteConfigPath;     // JSON object of remote tuning values; empty: the defaults
+    std::string ads = "simulated";    // "none" or "simulated"
+    std::string analyticsPath;        // non-empty: append every analytics event here as a JSON line
+    std::string channel = "desktop";  // the store channel name
 };
 
 // Parses argv. Returns the options, or an exit code when the run should end at once

@@ -16,6 +16,8 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/storage/IStorageProperty.h"
+#include "game/flow/DVR.h"
+#include "publisher/PublisherServices.h"
 
 namespace {
 
@@ -31,6 +33,24 @@ int ValidateContent(const std::filesystem::path& dir) {
 int StoredLevelIndex(const Options& options) {
     const PrefsStore prefs(options.prefsPath.empty() ? PrefsStore::DefaultPath() : std::filesystem::path(options.prefsPath));
     return std::max(0, prefs.GetInt(StorageKeyOf("LevelIndex"), 0));
+}
+
+PublisherSettings PublisherFrom(const Options& options, const std::filesystem::path& contentDir) {
+    PublisherSettings settings;
+    settings.RemoteConfigPath = options.remoteConfigPath;
+    settings.Ads = ParseAdsMode(options.ads).value_or(AdsMode::Simulated);
+    settings.AnalyticsPath = options.analyticsPath;
+    settings.Channel = options.channel;
+    settings.ContentDir = contentDir.string();
+    return settings;
+}
+
+// Headless runs have no window for the publisher's pages or adverts; their remote values still
+// tune the battles.
+void FillTuning(const Options& options, const std::filesystem::path& contentDir) {
+    PublisherServices publisher(PublisherFrom(options, contentDir), PlatformHooks{});
+    publisher.Update(0.0);
+    DVR::Fill(publisher.Hub());
 }
 
 int PlayHeadless(const GameContent& content, const Options& options) {
@@ -88,6 +108,7 @@ int PlayInWindow(const GameContent& content, const std::filesystem::path& conten
     run.ScreenshotPath = options.screenshotPath;
     run.ScriptPath = options.scriptPath;
     run.FrameStats = options.frameStats;
+    run.Game.Publisher = PublisherFrom(options, contentDir);
     return WindowRun::Play(content, std::move(run));
 }
 
@@ -111,6 +132,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     const GameContentLoad loaded = GameContentLoader::Load(content);
+    if (options.headless || !options.balanceReportPath.empty()) FillTuning(options, content);
     if (!options.balanceReportPath.empty()) return WriteBalanceReport(loaded.Content, options);
     if (options.headless) return PlayHeadless(loaded.Content, options);
     // Until the game's states are wired in, a windowed run is the battle with an interim level loop.

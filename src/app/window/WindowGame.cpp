@@ -18,6 +18,7 @@
 #include "game/frontend/hud/MainCanvas.h"
 #include "game/frontend/localization/LocalizationContent.h"
 #include "game/frontend/localization/LocalizationService.h"
+#include "game/flow/DVR.h"
 #include "game/map/Level.h"
 #include "game/units/presentation/UnitsBalanceBarUI.h"
 
@@ -27,13 +28,6 @@ namespace {
 // The camera's vertical field of view at the authored 720 x 1280, degrees: the framing the
 // battle's views are drawn for.
 constexpr float FIELD_OF_VIEW = 44.0f;
-
-PublisherSettings PublisherFor(const WindowGameSettings& settings) {
-    PublisherSettings publisher;
-    publisher.Ads = AdsMode::Simulated;
-    publisher.ContentDir = settings.ContentDir.string();
-    return publisher;
-}
 
 std::unique_ptr<IPlayerBot> BotFor(const std::string& name) {
     if (name.empty()) return std::make_unique<IdleBot>();
@@ -61,13 +55,17 @@ WindowGame::WindowGame(Runtime& runtime, const GameContent& content, PrefsStore&
     : _runtime(runtime),
       _stats(settings.Stats),
       _stepClock(StartStepClock(runtime, settings.Stats)),
-      _publisher(PublisherFor(settings),
+      _publisher(settings.Publisher,
                  PlatformHooks{.OpenUrl = [](const std::string& url) { return OpenUrl(url); },
                                .Quit = [&runtime] { runtime.Quit(); },
                                .Vibrate = [] { Vibrator::Vibrate(HapticPattern::MediumImpact); }}),
       _hudSettings(LoadHudSettings(settings.ContentDir)),
       _view(runtime.GetTime(), runtime.GetRandom(), runtime.Updates(), runtime.Tweens(),
             BattleViewContent::Load(settings.ContentDir)) {
+    // The local services report initialised at their first update; the remote values are then
+    // there, and the tuning is filled before anything of the game reads it.
+    _publisher.Update(0.0);
+    DVR::Fill(_publisher.Hub());
     _storage.Load(prefs);
     _frame.Add(runtime.Updates().Add([this](const Time& time) { _publisher.Update(time.UnscaledDeltaTime()); }));
 

@@ -34,6 +34,7 @@ struct WindowGameSettings {
     std::string Bot;                   // a PlayerBots name that plays along; empty: only the person
     std::optional<Language> Lang;      // none: the device's language
     FrameStats* Stats = nullptr;       // measures every frame when given; outlives the game
+    PublisherSettings Publisher;       // remote values, adverts, analytics, channel
 };
 
 // The battle as a person plays it in the window: the level drawn through the camera with its
