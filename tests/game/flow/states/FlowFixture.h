@@ -21,6 +21,7 @@
 #include "game/fixtures/BattleFixture.h"
 #include "game/economy/EconomySettings.h"
 #include "game/economy/PlayerMutantsStorage.h"
+#include "game/economy/SkinLockers.h"
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/hud/HudSettings.h"
 #include "game/frontend/localization/LocalizationContent.h"
@@ -48,16 +49,20 @@ inline std::filesystem::path ShippedContentDir() {
 struct FlowOptions {
     int StoredLevelIndex = 0;            // saved before start-up, as by an earlier run
     std::string Channel = "desktop";     // the publisher's store channel
+    bool Adverts = false;                // simulated adverts: always ready, a success after 3 real seconds
+    bool RewardSkin = false;             // a skin (REWARD_SKIN) that the first level's win offers
 };
 
 // The whole game on a headless runtime: the real services built by GameServices from small
 // fixture levels (flow_levels.json: "flow duel", then "flow outpost"), the shipped texts,
-// publisher services without adverts (no rewarded video is ever ready) and a saved game in
-// memory. Frames are fixed steps of 1/60 s; the pointer is driven through the event pump, so
-// presses go through the canvas and the pointer streams as a person's would.
+// publisher services without adverts unless asked for (no rewarded video is ever ready), the
+// classic skin (and a reward skin if asked for) and a saved game in memory. Frames are fixed
+// steps of 1/60 s; the pointer is driven through the event pump, so presses go through the
+// canvas and the pointer streams as a person's would.
 class FlowWorld {
 public:
     static constexpr double STEP = Time::FixedStep;
+    static constexpr int REWARD_SKIN = 7;  // named by no remote sequence: it unlocks at level index 0
 
     explicit FlowWorld(FlowOptions flowOptions = {}) : options(std::move(flowOptions)) {
         for (const auto& problem : levels.Problems) ADD_FAILURE() << problem;
@@ -139,7 +144,7 @@ public:
     HudSettings hud;
     BattlePalette battle;
     EconomySettings economy;
-    PlayerMutantsStorage skins{ClassicSkinOnly()};
+    PlayerMutantsStorage skins{Skins(options)};
     NullBattleFeedback feedback;
     NetworkReachability network;
     std::unique_ptr<GameServices> game;
@@ -154,15 +159,18 @@ private:
         return Runtime::Create(options);
     }
 
-    static std::vector<PlayerSkinData> ClassicSkinOnly() {
+    static std::vector<PlayerSkinData> Skins(const FlowOptions& options) {
         std::vector<PlayerSkinData> skins;
         skins.push_back(PlayerMutantsStorage::ClassicSkin());
+        if (options.RewardSkin)
+            skins.emplace_back(REWARD_SKIN, LocalizationString("skin_name_classic"), SkinLook{},
+                               std::make_unique<LevelSkinLocker>(0, LocalizationString("skin_unlock")));
         return skins;
     }
 
     static PublisherSettings PublisherSettingsFor(const FlowOptions& options) {
         PublisherSettings settings;
-        settings.Ads = AdsMode::None;
+        settings.Ads = options.Adverts ? AdsMode::Simulated : AdsMode::None;
         settings.Channel = options.Channel;
         settings.ContentDir = ShippedContentDir().string();
         return settings;

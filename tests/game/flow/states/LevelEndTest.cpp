@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/reactive/Operators.h"
 #include "engine/ui/UiButton.h"
+#include "game/analytics/AnalyticsEvent.h"
+#include "game/analytics/LevelAnalytic.h"
+#include "game/economy/PlayerSkinData.h"
 #include "game/economy/RestartMenuUI.h"
+#include "game/economy/SkinWindowUI.h"
 #include "game/economy/WinscreenUI.h"
 #include "game/flow/GameStorage.h"
 #include "game/flow/states/FlowFixture.h"
 #include "game/flow/states/LevelendCoinsState.h"
+#include "game/flow/states/PreResultState.h"
+#include "game/frontend/hud/AdOverlayUI.h"
 #include "game/map/LevelCompleteChecker.h"
 #include "game/map/LevelTemplate.h"
 #include "game/map/MapCell.h"
@@ -75,6 +82,44 @@ TEST(FlowLevelEndTest, TheWonPathAddsTheWinScreenCoinsBeforeTheLevelIndexRises) 
     EXPECT_EQ(chain, (std::vector<std::string>{"LevelendCoinsState", "PreResultState", "LevelEndIntersitialState",
                                                "ResultState", "LoadLevelState", "NetworkReachabilityState",
                                                "OfflineEarningState", "MainMenuState", "GameState"}));
+}
+
+// The skin that the won level awards is offered after the celebration. Taken through its
+// video, it is owned and worn from then on and reported; declined, nothing changes. Either way
+// the chain goes on to the win screen.
+TEST(FlowLevelEndTest, TheRewardSkinIsBoughtOnlyWhenTaken) {
+    for (const bool take : {true, false}) {
+        SCOPED_TRACE(take ? "taken" : "declined");
+        FlowWorld world({.Adverts = true, .RewardSkin = true});
+        world.Start();
+        std::vector<std::string> designEvents;
+        Disposable analytics = world.game->Analytic().Sent().Subscribe([&](const AnalyticsEvent& event) {
+            if (event.Kind == AnalyticsEventKind::Design) designEvents.push_back(event.Name);
+        });
+        world.Cell("home").Attack(world.Cell("camp"));
+        ASSERT_TRUE(RunUntil(world, "PreResultState", 20.0));
+        SkinWindowUI& window = *world.Screens().SkinWindow;
+        world.RunFor(PreResultState::CELEBRATION_SECONDS + FlowWorld::STEP);
+        ASSERT_TRUE(window.IsShown());
+        ASSERT_EQ(window.CurrentSkin()->ID(), FlowWorld::REWARD_SKIN);
+
+        world.RunFor(4.0);
+        world.Tap(take ? window.RewardButton() : window.DefaultButton());
+        if (take) {
+            // The video is watched to its end, as a player would: its close button once it may.
+            AdOverlayUI& advert = *world.game->HeadsUpDisplay().AdOverlay;
+            ASSERT_TRUE(advert.IsShowing());
+            world.RunFor(advert.Remaining() + 0.5);
+            world.Tap(advert.CloseButton());
+        }
+        ASSERT_TRUE(RunUntil(world, "ResultState", 5.0));
+        GameStorage& storage = world.game->Storage();
+        const bool owned = storage.Skins.Contain(FlowWorld::REWARD_SKIN);
+        EXPECT_EQ(owned, take);
+        EXPECT_EQ(storage.SkinIndex.Value(), take ? FlowWorld::REWARD_SKIN : 0);
+        EXPECT_EQ(std::count(designEvents.begin(), designEvents.end(), "Reward:Skin:7:0"), take ? 1 : 0);
+        EXPECT_TRUE(world.Screens().Winscreen->IsShown());
+    }
 }
 
 // A loss goes through the coins' wait to the restart menu, which then offers no way back to the
