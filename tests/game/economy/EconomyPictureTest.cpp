@@ -20,6 +20,7 @@
 #include "game/economy/WinScreenMapUI.h"
 #include "game/economy/WinscreenAdRewardUI.h"
 #include "game/economy/WinscreenUI.h"
+#include "game/fixtures/CanvasPicture.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
 #include "game/frontend/hud/HudWidgets.h"
 
@@ -28,7 +29,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const Color GROUND = Color::FromHex(0x9FD6C0);
+const Color GROUND = testing::CanvasPicture::GROUND;
 
 // The level-end screens over the heads-up display, drawn by the software renderer at the
 // reference resolution in both languages with the shipped look. Pictures are saved to /tmp to
@@ -40,11 +41,7 @@ struct EconomyPicture : test::SdlTest, testing::EconomyWorld, ::testing::WithPar
         test::SdlTest::SetUp();
         settings = HudContent::Load(testing::ContentDir()).Settings;
         economy = EconomyContent::Load(testing::ContentDir()).Settings;
-        renderer = Renderer::Offscreen({720, 1280});
-        ASSERT_NE(renderer, nullptr);
-        text = TextRenderer::Create(*renderer);
-        canvas.SetTextRenderer(text.get());
-        canvas.SetScreenSize(renderer->OutputSize());
+        canvasPicture.Attach(canvas);
         storage.Coins.SetValue(1250);
         storage.LevelIndex.SetValue(4);
         hud.emplace(BuildHud());
@@ -54,30 +51,20 @@ struct EconomyPicture : test::SdlTest, testing::EconomyWorld, ::testing::WithPar
         screens.emplace(BuildScreens(&play, &windows, &counter));
     }
     void TearDown() override {
-        canvas.SetTextRenderer(nullptr);
-        text.reset();
-        renderer.reset();
+        canvasPicture.Detach();
         test::SdlTest::TearDown();
     }
 
     Image Draw(const std::string& name) {
-        renderer->Clear(GROUND);
-        canvas.Draw(*renderer);
-        Image picture = renderer->ReadPixels();
-        picture.SavePng("/tmp/cf_economy_" + name + (GetParam() == Language::English ? "_en" : "_zh") + ".png");
-        return picture;
+        return canvasPicture.Draw("cf_economy_" + name + (GetParam() == Language::English ? "_en" : "_zh"));
     }
 
-    static Color At(const Image& picture, const UiRect& rect, glm::vec2 point = {0.5f, 0.5f}) {
-        const glm::vec2 pixel = rect.ScreenPoint(point);
-        return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    static Color At(const Image& drawn, const UiRect& rect, glm::vec2 point = {0.5f, 0.5f}) {
+        return testing::CanvasPicture::At(drawn, rect, point);
     }
-    static bool Near(Color a, Color b, int tolerance = 10) {
-        return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance && std::abs(a.B - b.B) <= tolerance;
-    }
+    static bool Near(Color a, Color b, int tolerance = 10) { return testing::CanvasPicture::Near(a, b, tolerance); }
 
-    std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<TextRenderer> text;
+    testing::CanvasPicture canvasPicture;
     std::optional<Hud> hud;
     std::optional<EconomyScreens> screens;
 };

@@ -6,7 +6,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "game/economy/SkinWindowFixture.h"
-#include "game/frontend/services/CanvasPicture.h"
+#include "game/fixtures/CanvasPicture.h"
 
 namespace cf {
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/platform/TextRenderer.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "game/fixtures/CanvasPicture.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/ConfettiVFX.h"
 #include "game/frontend/hud/GameLoaderUI.h"
@@ -28,43 +29,31 @@
 namespace cf {
 namespace {
 
-const Color GROUND = Color::FromHex(0x9FD6C0);
+const Color GROUND = testing::CanvasPicture::GROUND;
 
 // The interface drawn by the software renderer at the reference resolution, over a plain
 // ground where the map would be, in both languages. Pictures are saved to /tmp to be looked at.
 struct HudPicture : test::SdlTest, testing::HudWorld, ::testing::WithParamInterface<Language> {
     HudPicture() : HudWorld(GetParam()) {}
 
-    std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<TextRenderer> text;
+    testing::CanvasPicture canvasPicture;
 
     void SetUp() override {
         test::SdlTest::SetUp();
         settings = HudContent::Load(testing::ContentDir()).Settings;  // the shipped look
-        renderer = Renderer::Offscreen({720, 1280});
-        ASSERT_NE(renderer, nullptr);
-        text = TextRenderer::Create(*renderer);
-        canvas.SetTextRenderer(text.get());
-        canvas.SetScreenSize(renderer->OutputSize());
+        canvasPicture.Attach(canvas);
     }
     void TearDown() override {
-        canvas.SetTextRenderer(nullptr);
-        text.reset();
-        renderer.reset();
+        canvasPicture.Detach();
         test::SdlTest::TearDown();
     }
 
     Image Draw(const std::string& name) {
-        renderer->Clear(GROUND);
-        canvas.Draw(*renderer);
-        Image picture = renderer->ReadPixels();
-        picture.SavePng("/tmp/cf_hud_" + name + (GetParam() == Language::English ? "_en" : "_zh") + ".png");
-        return picture;
+        return canvasPicture.Draw("cf_hud_" + name + (GetParam() == Language::English ? "_en" : "_zh"));
     }
 
-    static Color At(const Image& picture, const UiRect& rect, glm::vec2 point = {0.5f, 0.5f}) {
-        const glm::vec2 pixel = rect.ScreenPoint(point);
-        return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    static Color At(const Image& drawn, const UiRect& rect, glm::vec2 point = {0.5f, 0.5f}) {
+        return testing::CanvasPicture::At(drawn, rect, point);
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/platform/SdlTestSupport.h"
 #include "engine/ui/UiButton.h"
-#include "game/frontend/services/CanvasPicture.h"
+#include "game/fixtures/CanvasPicture.h"
 #include "game/frontend/services/NetworkWindowFixture.h"
 
 namespace cf {
