@@ -1,0 +1,95 @@
+#include "app/game/FlowBot.h"
+
+#include "app/battle/BotBoard.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiRect.h"
+#include "framework/camera/Camera.h"
+#include "game/economy/OfflineEarningWindowUI.h"
+#include "game/economy/RestartMenuUI.h"
+#include "game/economy/SkinWindowUI.h"
+#include "game/economy/WinscreenUI.h"
+#include "game/flow/states/GameServices.h"
+#include "game/frontend/hud/AdOverlayUI.h"
+#include "game/frontend/hud/TapToStartUI.h"
+#include "game/frontend/services/NetworkReachabilityWindowUI.h"
+#include "game/map/Level.h"
+#include "game/map/MapCell.h"
+#include "game/map/MapCellsContainer.h"
+
+namespace cf {
+namespace {
+
+glm::vec2 Centre(const SDL_FRect& bounds) { return {bounds.x + bounds.w * 0.5f, bounds.y + bounds.h * 0.5f}; }
+
+}  // namespace
+
+FlowBot::FlowBot(Runtime& runtime, GameServices& game, std::unique_ptr<IPlayerBot> player)
+    : _runtime(runtime), _game(game), _player(std::move(player)), _finger(runtime.GetPlatform().Events()) {
+    _update = runtime.Updates().Add([this](const Time&) { Look(); });
+}
+
+void FlowBot::Look() {
+    _finger.Update();
+    if (_finger.IsBusy() || !_game.Machine()) return;
+    const std::string state = _game.Machine()->CurrentStateName();
+    const AdOverlayUI* advert = _game.HeadsUpDisplay().AdOverlay;
+    const bool advertShowing = advert && advert->IsShowing();
+    if (state == "GameState" && !advertShowing) {
+        Play();
+        return;
+    }
+    const double now = _runtime.GetTime().UnscaledTime();
+    if (now < _nextLook) return;
+    _nextLook = now + LOOK_INTERVAL;
+    if (TapWindowButton()) return;
+    if (state == "MainMenuState" && _game.Context().Canvas.TapToStart->Owner().ActiveSelf()) TapMap();
+}
+
+// The topmost window first: an advert covers everything, the menus cover the level.
+bool FlowBot::TapWindowButton() {
+    if (const AdOverlayUI* advert = _game.HeadsUpDisplay().AdOverlay; advert && advert->IsShowing()) {
+        if (advert->Remaining() <= 0.0f) Tap(advert->CloseButton());
+        return true;
+    }
+    const CanvasScreens& screens = _game.Context().Canvas;
+    if (screens.RestartMenu->IsOpen()) return Tap(screens.RestartMenu->RestartButton());
+    if (screens.SkinWindow->IsShown())
+        return Tap(screens.SkinWindow->RewardButton()) || Tap(screens.SkinWindow->DefaultButton());
+    if (screens.Winscreen->IsShown()) return Tap(screens.Winscreen->DefaultButton());
+    if (screens.OfflineEarning->IsOpen()) return Tap(screens.OfflineEarning->ContinueButton());
+    if (screens.NetworkReachability->IsShown()) return Tap(screens.NetworkReachability->TryAgainButton());
+    return false;
+}
+
+// Somewhere on the map that no interface element covers: beside one of the cells.
+void FlowBot::TapMap() {
+    const Level* level = _game.LevelBuilder().CurrentLevel();
+    if (!level) return;
+    const Camera& camera = _game.MainCamera();
+    for (const MapCell* cell : level->CellContainer().Cells()) {
+        const glm::vec3 screen = camera.WorldToScreenPoint(cell->Position());
+        const glm::vec2 point(screen.x, screen.y);
+        if (_game.GameCanvas().IsPointerOverUI(point)) continue;
+        _finger.Play({point});
+        return;
+    }
+}
+
+void FlowBot::Play() {
+    Level* level = _game.LevelBuilder().CurrentLevel();
+    if (!level) return;
+    BotBoard board{*level, _game.Selector().PathRaycaster(), _game.MainCamera(), _runtime.GetTime(), _finger};
+    _player->Think(board);
+}
+
+bool FlowBot::Tap(const UiButton& button) {
+    if (!button.Owner().ActiveInHierarchy() || !button.IsInteractableInHierarchy()) return false;
+    const UiRect* rect = button.Owner().GetComponent<UiRect>();
+    if (!rect) return false;
+    return _finger.Play({Centre(rect->ScreenBounds())});
+}
+
+}  // namespace cf

@@ -1,0 +1,34 @@
+#include "app/game/GameAssets.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/economy/EconomyContent.h"
+#include "game/economy/PlayerMutantsStorageLoader.h"
+#include "game/frontend/hud/HudContent.h"
+#include "game/frontend/localization/LocalizationContent.h"
+#include "game/map/presentation/ColorsContentLoader.h"
+
+namespace cf {
+namespace {
+
+template <typename Load>
+Load Reported(Load load) {
+    for (const std::string& problem : load.Problems) Log::Warning(problem);
+    return load;
+}
+
+}  // namespace
+
+GameAssets::GameAssets(const std::filesystem::path& contentDir)
+    : Hud(Reported(HudContent::Load(contentDir)).Settings),
+      Economy(Reported(EconomyContent::Load(contentDir)).Settings),
+      Skins(Reported(PlayerMutantsStorageLoader::Load(contentDir / "skins.json")).Skins),
+      Texts(Reported(LocalizationContent::Load(contentDir)).Config) {
+    ColorsContentLoad colors = Reported(ColorsContentLoader::Load(contentDir / "colors.json"));
+    Colors = colors.Content.Scheme;
+    Battle = colors.Content.Palette;
+}
+
+}  // namespace cf

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/ContentFixtures.h"
+#include "app/content/GameContentLoader.h"
+#include "app/game/HeadlessGame.h"
+#include "engine/prefs/PrefsStore.h"
+#include "framework/storage/IStorageProperty.h"
+#include "game/flow/DVR.h"
+
+namespace cf {
+namespace {
+
+struct HeadlessGameTest : ::testing::Test {
+    GameRunRequest Request() const {
+        GameRunRequest request;
+        request.ContentDir = testing::ShippedContent();
+        request.PrefsPath = dir.Path() / "prefs.db";
+        request.Publisher.Ads = AdsMode::Simulated;
+        request.Publisher.ContentDir = request.ContentDir.string();
+        return request;
+    }
+
+    int StoredLevelIndex() const { return PrefsStore(dir.Path() / "prefs.db").GetInt(StorageKeyOf("LevelIndex"), -1); }
+
+    GameContentLoad content = GameContentLoader::Load(testing::ShippedContent());
+    testing::TempDir dir;
+    std::vector<LevelReport> levels;
+};
+
+// From the first level with the main menu on, the bot taps the map to start, plays, takes the
+// windows and adverts of the won levels, and the saved game moves two levels on.
+TEST_F(HeadlessGameTest, TwoLevelsThroughTheWholeFlowRaiseTheSavedLevelIndexByTwo) {
+    ASSERT_TRUE(content.IsValid());
+    GameRunRequest request = Request();
+    request.LevelIndex = static_cast<int>(DVR::UPGRADE_START);
+    request.Levels = 2;
+    ASSERT_TRUE(HeadlessGame::Play(content.Content, request, [this](const LevelReport& level) { levels.push_back(level); }));
+
+    ASSERT_EQ(levels.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(levels[i].LevelIndex, *request.LevelIndex + i);
+        EXPECT_EQ(levels[i].Won, true);
+        EXPECT_GT(levels[i].GameSeconds, 0.0);
+    }
+    EXPECT_GT(levels[1].CoinsAfter, levels[0].CoinsAfter) << "each win pays out";
+    EXPECT_EQ(StoredLevelIndex(), *request.LevelIndex + 2);
+}
+
+TEST_F(HeadlessGameTest, AnUnknownBotPlaysNothing) {
+    GameRunRequest request = Request();
+    request.Bot = "nobody";
+    EXPECT_FALSE(HeadlessGame::Play(content.Content, request, [this](const LevelReport& level) { levels.push_back(level); }));
+    EXPECT_TRUE(levels.empty());
+}
+
+TEST(LevelReportTest, NamesTheResult) {
+    EXPECT_EQ((LevelReport{3, true, 41.25, 350}.Line()), "level 3 won in 41.2 s, coins 350");
+    EXPECT_EQ((LevelReport{1, false, 12.0, 0}.Line()), "level 1 lost in 12.0 s, coins 0");
+    EXPECT_EQ((LevelReport{0, std::nullopt, 600.0, 7}.Line()), "level 0 undecided in 600.0 s, coins 7");
+}
+
+}  // namespace
+}  // namespace cf
