@@ -25,6 +25,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
                     ->capture_default_str();
     app.add_option("--level", o.level, "Headless: the level index to play (default: the stored one, or 0)")
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--battle-only", o.battleOnly,
+                 "Headless: play each level as a lone battle, without the menus, windows and adverts");
     app.add_option("--levels", o.levels, "Headless: how many levels to play from --level on")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();

@@ -21,7 +21,8 @@ struct Options {
     bool validateContent = false;
     std::string validateContentPath;  // empty: the content folder in use
 
-    // Headless battles.
+    // Headless play: the whole game, menus and adverts included, unless battleOnly.
+    bool battleOnly = false;          // each level as a lone battle, as the balance report plays them
     std::string bot = "greedy";       // the player bot (PlayerBots::Names())
     std::optional<int> level;         // the level index to play; unset: the stored one, or 0
     int levels = 1;                   // how many levels to play from there, one after the other

@@ -10,6 +10,7 @@
 #include "app/battle/HeadlessBattle.h"
 #include "app/content/ContentValidator.h"
 #include "app/content/GameContentLoader.h"
+#include "app/game/HeadlessGame.h"
 #include "app/window/LanguageOption.h"
 #include "app/window/WindowRun.h"
 #include "engine/core/Log.h"
@@ -65,6 +66,21 @@ int PlayHeadless(const GameContent& content, const Options& options) {
         std::cout << HeadlessBattle::Play(content, request).Line() << std::endl;
     }
     return EXIT_SUCCESS;
+}
+
+int PlayHeadlessGame(const GameContent& content, const std::filesystem::path& contentDir, const Options& options) {
+    GameRunRequest request;
+    request.ContentDir = contentDir;
+    request.PrefsPath = options.prefsPath.empty() ? PrefsStore::DefaultPath() : std::filesystem::path(options.prefsPath);
+    request.LevelIndex = options.level;
+    request.Levels = options.levels;
+    request.Seed = options.seed;
+    request.Bot = options.bot;
+    request.TimeLimit = options.timeLimit;
+    request.Frames = options.frames;
+    request.Publisher = PublisherFrom(options, contentDir);
+    const bool played = HeadlessGame::Play(content, request, [](const LevelReport& level) { std::cout << level.Line() << std::endl; });
+    return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int WriteBalanceReport(const GameContent& content, const Options& options) {
@@ -134,7 +150,8 @@ int main(int argc, char** argv) {
     const GameContentLoad loaded = GameContentLoader::Load(content);
     if (options.headless || !options.balanceReportPath.empty()) FillTuning(options, content);
     if (!options.balanceReportPath.empty()) return WriteBalanceReport(loaded.Content, options);
-    if (options.headless) return PlayHeadless(loaded.Content, options);
+    if (options.headless && options.battleOnly) return PlayHeadless(loaded.Content, options);
+    if (options.headless) return PlayHeadlessGame(loaded.Content, content, options);
     // Until the game's states are wired in, a windowed run is the battle with an interim level loop.
     return PlayInWindow(loaded.Content, content, options);
 }
