@@ -25,9 +25,9 @@
 namespace cf {
 namespace {
 
-// The camera's vertical field of view at the authored 720 x 1280, degrees: the framing the
-// battle's views are drawn for.
-constexpr float FIELD_OF_VIEW = 44.0f;
+// The camera's vertical field of view at the authored 720 x 1280, degrees: wide enough that the
+// top row of cells and its labels stay clear of the heads-up display.
+constexpr float FIELD_OF_VIEW = 52.0f;
 
 std::unique_ptr<IPlayerBot> BotFor(const std::string& name) {
     if (name.empty()) return std::make_unique<IdleBot>();
