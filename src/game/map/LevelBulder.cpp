@@ -96,6 +96,7 @@ Level& LevelBulder::Build(std::shared_ptr<const LevelTemplate> levelTemplate) {
     level.SetColorsScheme(_colorsScheme);
     for (ILevelPartsBuilder* partsBuilder : _partsBuilders) partsBuilder->BuildParts(level, authored);
     _currentLevel = Handle<Level>(&level, root.GetLifetime());
+    _levelBuilt.OnNext(&level);
     return level;
 }
 

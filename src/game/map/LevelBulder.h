@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Lifetime.h"
+#include "engine/reactive/Observable.h"
+#include "engine/reactive/Subject.h"
 #include "game/map/LevelData.h"
 #include "game/map/LevelsDataConfig.h"
 #include "game/map/LevelsStorageDistributor.h"
@@ -51,6 +53,10 @@ public:
     // The stored level index goes up by one (saved at once).
     void NextLevel();
 
+    // Every level built, never null, once its part builders are done and it is CurrentLevel(),
+    // before Init. Valid until it is discarded.
+    Observable<Level*> LevelBuilt() const { return _levelBuilt.AsObservable(); }
+
     // The built level; null before the first build and once it is discarded.
     Level* CurrentLevel() const { return _currentLevel.Get(); }
     // The template for the stored level index.
@@ -73,6 +79,7 @@ private:
     const IPlayerSkinSource* _playerSkin = nullptr;
     std::vector<ILevelPartsBuilder*> _partsBuilders;
     Handle<Level> _currentLevel;
+    Subject<Level*> _levelBuilt;
 };
 
 }  // namespace cf

@@ -90,10 +90,12 @@ void MapCell::CaptureCell(MutantUnit& unit) {
         _services.Feedback.PlaySound("game_lose");
     else if (!heldByPlayer && takenByPlayer)
         _services.Feedback.PlaySound("game_gain");
+    const TeamID oldOwner = _owner.Value();
     _currentUnit.SetValue(&unit);
     _owner.SetValue(unit.Owner());
     unit.Defend(*this);
     StartCount();
+    _captured.OnNext(Capture{oldOwner, unit.Owner()});
 }
 
 void MapCell::StartCount() {

@@ -35,6 +35,12 @@ class SceneObject;
 // tied to its object and stop when the object is destroyed or its level discarded.
 class MapCell : public Component {
 public:
+    // A capture: another stack took the cell over, and its team now owns the cell.
+    struct Capture {
+        TeamID OldOwner = TeamID::None;
+        TeamID NewOwner = TeamID::None;
+    };
+
     // `hitRadius` is the cell's own area on the ground, `triggerRadius` the larger area that the
     // selection may also answer to; both in world units around the cell's position.
     MapCell(BattleServices services, TeamID startTeam, std::int32_t startPower, float hitRadius,
@@ -92,6 +98,8 @@ public:
     Observable<Unit> SpawnVFXPlayed() const { return _spawnVFX.AsObservable(); }
     Observable<Unit> MergeVFXPlayed() const { return _mergeVFX.AsObservable(); }
     Observable<Unit> BonusVFXPlayed() const { return _bonusVFX.AsObservable(); }
+    // Every capture, sent once the new stack stands on the cell and the owner has changed.
+    Observable<Capture> Captured() const { return _captured.AsObservable(); }
 
     void OnAttach() override;
     void OnDestroy() override { PauseCount(); }
@@ -115,6 +123,7 @@ private:
     Subject<Unit> _spawnVFX;
     Subject<Unit> _mergeVFX;
     Subject<Unit> _bonusVFX;
+    Subject<Capture> _captured;
 
     MutantFactory* _factory = nullptr;
     const MapCellsRules* _rules = nullptr;

@@ -149,9 +149,12 @@ TEST_F(BuilderTest, ADiscardedLevelsTimersPassesAndAnimationsNeverRunAgain) {
 
 TEST_F(BuilderTest, NothingIsBuiltWithoutATemplate) {
     LevelBulder empty(*levelsRoot, services, mutants, LevelsStorageDistributor(), LevelsDataConfig(), storage);
+    int built = 0;
+    auto watch = empty.LevelBuilt().Subscribe([&](Level*) { ++built; });
     LogCapture log;
     EXPECT_EQ(empty.BuildLevel(), nullptr);
     EXPECT_TRUE(log.Contains("there is no level to build for level index 0"));
+    EXPECT_EQ(built, 0);
 }
 
 // Records the parts it was asked to add and what the level looked like then.
@@ -175,6 +178,23 @@ TEST_F(BuilderTest, PartBuildersSeeEveryNewLevelBeforeItIsInitialised) {
     levels->BuildLevel();
     EXPECT_EQ(parts.Built, (std::vector<std::string>{"level0", "level2"}));
     EXPECT_EQ(parts.CellsSeen, 1u);
+}
+
+// Watchers of a level hear of it once its parts are in and it is the current one.
+TEST_F(BuilderTest, EveryBuiltLevelIsAnnouncedAsTheCurrentOneAfterItsParts) {
+    RecordingParts parts;
+    levels->AddPartsBuilder(parts);
+    std::vector<std::string> announced;
+    auto watch = levels->LevelBuilt().Subscribe([&](Level* level) {
+        EXPECT_EQ(levels->CurrentLevel(), level);
+        EXPECT_EQ(parts.Built.size(), announced.size() + 1) << "the parts come first";
+        EXPECT_EQ(level->UnitsContainer().Count(), 0u) << "before Init";
+        announced.push_back(level->Template().Name);
+    });
+    levels->BuildLevel();
+    storage.LevelIndex.SetValue(3);
+    levels->BuildLevel();
+    EXPECT_EQ(announced, (std::vector<std::string>{"level0", "level3"}));
 }
 
 TEST(LevelsCatalogLoader, ReadsTheStoragesTheirLevelsAndTheRewards) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/fixtures/BattleFixture.h"
@@ -134,7 +135,16 @@ TEST_P(Capture, SoundsFollowWhetherThePlayerGainsOrLosesTheCell) {
     Build(Arena(0.0f, {{"cell", c.Holder, 5, 0, 0}}), false);
     const TeamID taker = TeamIDExtensions::Parse(c.Taker).value();
     MutantUnit& unit = CurrentLevel().MutantFactory().CreateMutant(taker);
+    std::vector<std::pair<TeamID, TeamID>> captures;
+    std::vector<TeamID> ownersSeen;
+    auto watch = Cell("cell").Captured().Subscribe([&](const MapCell::Capture& capture) {
+        captures.emplace_back(capture.OldOwner, capture.NewOwner);
+        ownersSeen.push_back(Cell("cell").Owner().Value());
+    });
     Cell("cell").CaptureCell(unit);
+    const TeamID holder = TeamIDExtensions::Parse(c.Holder).value();
+    EXPECT_EQ(captures, (std::vector<std::pair<TeamID, TeamID>>{{holder, taker}}));
+    EXPECT_EQ(ownersSeen, std::vector<TeamID>{taker}) << "sent once the cell is the taker's";
     EXPECT_EQ(feedback.Sounds, c.Sounds);
     EXPECT_EQ(Cell("cell").Owner().Value(), taker);
     EXPECT_EQ(&UnitOn("cell"), &unit);
@@ -153,7 +163,10 @@ TEST_F(BattleTest, CapturingWithTheStackAlreadyThereChangesNothing) {
     Build(Arena(0.0f, {{"cell", "Enemy_1", 5, 0, 0}}), false);
     std::vector<TeamID> owners;
     auto watch = Cell("cell").Owner().Subscribe([&](TeamID owner) { owners.push_back(owner); });
+    int captures = 0;
+    auto watchCaptures = Cell("cell").Captured().Subscribe([&](const MapCell::Capture&) { ++captures; });
     Cell("cell").CaptureCell(UnitOn("cell"));
+    EXPECT_EQ(captures, 0);
     EXPECT_TRUE(feedback.Sounds.empty());
     EXPECT_EQ(owners, std::vector<TeamID>{TeamID::Enemy_1});
     EXPECT_FALSE(Cell("cell").IsCounting());
