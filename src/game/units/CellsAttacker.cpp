@@ -23,15 +23,18 @@ void CellsAttacker::ControllStarted() { _lastTurnTime = static_cast<float>(_time
 void CellsAttacker::Launch() {
     MapCell* target = _selection.Target.Value();
     if (!target || _selection.Attackers.Count() == 0) return;
+    Order order{{}, target, target->Owner().Value() != TeamID::Player};
     for (const MapCellPathData& path : _selection.GetCellPathes()) {
         MapCell* cell = path.Cell;
         const MutantUnit* unit = cell ? cell->CurrentUnit().Value() : nullptr;
         if (!path.IsValid || !unit || unit->State() != UnitState::Defend || !cell->IsPlayerCell()) continue;
         cell->Attack(*target);
+        order.Attackers.push_back(cell);
         Log::Info("<b>◘ PLAYER TURN from " + LoggerHelper::ColorizeCell(*cell) + " to " +
                   LoggerHelper::ColorizeCell(*target) + "</b>");
     }
-    Turn(target->Owner().Value() != TeamID::Player);
+    _orders.OnNext(order);
+    Turn(order.IsAttack);
 }
 
 void CellsAttacker::Turn(bool isAttack) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,9 +41,29 @@ struct CellsAttackerTest : testing::BattleTest {
         selection.IsSelection.SetValue(false);
     }
 
+    // The orders heard, as attacker names, the target's name and whether it was an attack,
+    // with how many turns had been reported when each came.
+    struct HeardOrder {
+        std::vector<std::string> Attackers;
+        std::string Target;
+        bool IsAttack = false;
+        std::size_t TurnsBefore = 0;
+
+        friend bool operator==(const HeardOrder&, const HeardOrder&) = default;
+    };
+
+    Disposable HearOrders() {
+        return attacker.Orders().Subscribe([this](const CellsAttacker::Order& order) {
+            HeardOrder heard{{}, order.Target->Name(), order.IsAttack, analytics.Turns.size()};
+            for (const MapCell* cell : order.Attackers) heard.Attackers.push_back(cell->Name());
+            orders.push_back(heard);
+        });
+    }
+
     SelectionData selection;
     RecordingAnalytics analytics;
     CellsAttacker attacker{selection, time, analytics};
+    std::vector<HeardOrder> orders;
 };
 
 TEST_F(CellsAttackerTest, SendsEveryDefendingPlayerAttackerWithAFreePathAndLogsEachOrder) {
@@ -50,6 +71,7 @@ TEST_F(CellsAttackerTest, SendsEveryDefendingPlayerAttackerWithAFreePathAndLogsE
     MutantUnit& sent = UnitOn("a");
     attacker.ControllStarted();
     Frames(90);
+    auto hearing = HearOrders();
     LogCapture log;
     Order({"a", "empty", "walled", "busy"}, "camp");
 
@@ -65,6 +87,7 @@ TEST_F(CellsAttackerTest, SendsEveryDefendingPlayerAttackerWithAFreePathAndLogsE
     ASSERT_EQ(analytics.Turns.size(), 1u);
     EXPECT_TRUE(analytics.Turns[0].first);
     EXPECT_NEAR(analytics.Turns[0].second, 1.5f, 1e-4f);
+    EXPECT_EQ(orders, (std::vector<HeardOrder>{{{"a", "empty"}, "camp", true, 0}})) << "heard before the turn";
 }
 
 TEST_F(CellsAttackerTest, AnOrderWithoutTroopsSendsNothingButCountsAsATurn) {
@@ -74,18 +97,23 @@ TEST_F(CellsAttackerTest, AnOrderWithoutTroopsSendsNothingButCountsAsATurn) {
 }
 
 TEST_F(CellsAttackerTest, AnOrderOnAnOwnCellIsAMergeTurnTimedFromThePreviousTurn) {
+    auto hearing = HearOrders();
     Order({"a"}, "camp");
     Frames(30);
     Order({"walled"}, "own");
     ASSERT_EQ(analytics.Turns.size(), 2u);
     EXPECT_FALSE(analytics.Turns[1].first);
     EXPECT_NEAR(analytics.Turns[1].second, 0.5f, 1e-4f);
+    EXPECT_EQ(orders, (std::vector<HeardOrder>{{{"a"}, "camp", true, 0}, {{}, "own", false, 1}}))
+        << "an order that sent nothing is heard too";
 }
 
 TEST_F(CellsAttackerTest, AReleaseWithoutTargetOrAttackersIsNoTurn) {
+    auto hearing = HearOrders();
     Order({"a"}, "");
     Order({}, "camp");
     EXPECT_TRUE(analytics.Turns.empty());
+    EXPECT_TRUE(orders.empty());
     EXPECT_EQ(UnitOn("a").State(), UnitState::Defend);
 }
 
