@@ -19,6 +19,21 @@ namespace cf {
 
 using namespace EnemyCellQueries;
 
+namespace {
+
+const char* LogPrefix(EnemyDecisionKind kind) {
+    switch (kind) {
+        case EnemyDecisionKind::Turn: return "<b>◘ ENEMY TURN from ";
+        case EnemyDecisionKind::CounterAttack: return "<b>◘ ENEMY COUNTERATTACK from ";
+        case EnemyDecisionKind::Dodge: return "<b>◘ ENEMY DODGE from ";
+        case EnemyDecisionKind::Defend: return "<b>◘ ENEMY DEFEND from ";
+        case EnemyDecisionKind::Suicide: return "<b>◘ ENEMY SUICIDE from ";
+    }
+    return "<b>◘ ENEMY from ";
+}
+
+}  // namespace
+
 EnemiesAI::EnemiesAI(EnemiesAIServices services, MapCellsContainer& cellsContainer,
                      EnemyAIDataDictionary enemiesData, std::string levelName)
     : _timers(services.Timers),
@@ -112,7 +127,7 @@ bool EnemiesAI::PlayTurn(TeamID team, const EnemyAIData& data, int turn) {
     }
     const Candidate* chosen = _random.Pick(candidates);
     if (!chosen) return true;
-    Send(*chosen->Cell, ChooseDestination(*chosen->Cell, chosen->Reachable, chosen->Friends), "<b>◘ ENEMY TURN from ");
+    Send(*chosen->Cell, ChooseDestination(*chosen->Cell, chosen->Reachable, chosen->Friends), EnemyDecisionKind::Turn);
     return true;
 }
 
@@ -141,9 +156,10 @@ bool EnemiesAI::HasSettings(TeamID team) const {
     return _enemiesData.TryGetValue(team, ignored);
 }
 
-void EnemiesAI::Send(MapCell& from, MapCell& to, std::string_view prefix) {
+void EnemiesAI::Send(MapCell& from, MapCell& to, EnemyDecisionKind kind) {
     from.Attack(to);
-    Log::Info(std::string(prefix) + LoggerHelper::ColorizeCell(from) + " to " + LoggerHelper::ColorizeCell(to) + "</b>");
+    Log::Info(LogPrefix(kind) + LoggerHelper::ColorizeCell(from) + " to " + LoggerHelper::ColorizeCell(to) + "</b>");
+    _decisions.OnNext(EnemyDecision{kind, &from, &to});
 }
 
 }  // namespace cf

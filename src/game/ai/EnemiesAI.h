@@ -3,17 +3,19 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Lifetime.h"
 #include "engine/loop/Routine.h"
 #include "engine/reactive/IReadOnlyReactiveProperty.h"
+#include "engine/reactive/Observable.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 #include "game/ai/EnemyAIData.h"
 #include "game/ai/EnemyData.h"
+#include "game/ai/EnemyDecision.h"
 #include "game/ai/EnemyRandom.h"
 #include "game/map/IEnemiesAI.h"
 #include "game/map/TeamID.h"
@@ -71,6 +73,9 @@ public:
     // The chance test of every decision (see EnemyRandom::PassProbability).
     bool PassProbability(float probability) { return _random.PassProbability(probability); }
 
+    // Every stack sent, right after MapCell::Attack and its log line.
+    Observable<EnemyDecision> Decisions() const { return _decisions.AsObservable(); }
+
     // The teams that got a turn loop, in the order they first occur among the cells.
     const std::vector<std::pair<TeamID, EnemyData>>& Enemies() const { return _enemies; }
 
@@ -110,8 +115,8 @@ private:
     bool IsPathFree(const MapCell& from, const MapCell& to) const;
     const std::vector<MapCell*>& Cells() const;
     bool HasSettings(TeamID team) const;
-    // `from` sends its stack at `to`, and the decision is logged with `prefix`.
-    void Send(MapCell& from, MapCell& to, std::string_view prefix);
+    // `from` sends its stack at `to`; the decision is logged and announced.
+    void Send(MapCell& from, MapCell& to, EnemyDecisionKind kind);
 
     Scheduler& _timers;
     EnemyRandom _random;
@@ -127,6 +132,7 @@ private:
     const IReadOnlyReactiveProperty<float>* _defendPercent = &_unset;
     const IReadOnlyReactiveProperty<float>* _stopAttack = &_unset;
     bool _started = false;
+    Subject<EnemyDecision> _decisions;
 };
 
 }  // namespace cf

@@ -52,7 +52,7 @@ void EnemiesAI::CounterAttack(TeamID team) {
     }
     const Hunter* hunter = _random.Pick(hunters);
     if (!hunter) return;
-    Send(*hunter->Cell, **_random.Pick(hunter->Prey), "<b>◘ ENEMY COUNTERATTACK from ");
+    Send(*hunter->Cell, **_random.Pick(hunter->Prey), EnemyDecisionKind::CounterAttack);
 }
 
 Routine EnemiesAI::DodgeTurn(const SelectionData& data) {
@@ -76,7 +76,7 @@ Routine EnemiesAI::ThreatTurn(const SelectionData& data, const ExtendedEnemyProp
 
 void EnemiesAI::Dodge(MapCell& cell, int) {
     const std::vector<MapCell*> shelters = Nearest(HelpersOf(cell), cell, CONSIDERED_CELLS_COUNT);
-    if (MapCell* const* shelter = _random.Pick(shelters)) Send(cell, **shelter, "<b>◘ ENEMY DODGE from ");
+    if (MapCell* const* shelter = _random.Pick(shelters)) Send(cell, **shelter, EnemyDecisionKind::Dodge);
 }
 
 void EnemiesAI::Reinforce(MapCell& cell, int power) {
@@ -85,7 +85,7 @@ void EnemiesAI::Reinforce(MapCell& cell, int power) {
     for (MapCell* helper : HelpersOf(cell))
         if (PowerOf(*helper) + PowerOf(cell) >= power) supporters.push_back(helper);
     supporters = Nearest(std::move(supporters), cell, CONSIDERED_CELLS_COUNT);
-    if (MapCell* const* supporter = _random.Pick(supporters)) Send(**supporter, cell, "<b>◘ ENEMY DEFEND from ");
+    if (MapCell* const* supporter = _random.Pick(supporters)) Send(**supporter, cell, EnemyDecisionKind::Defend);
 }
 
 MapCell* EnemiesAI::ThreatenedEnemyCell(const MapCellHandle& cell, float chance) {
@@ -129,7 +129,7 @@ void EnemiesAI::Suicide() {
     const Victim* chosen = _random.Pick(candidates);
     if (!chosen) return;
     const std::vector<MapCell*> nearest = Nearest(chosen->Stronger, *chosen->Cell, CONSIDERED_CELLS_COUNT);
-    Send(*chosen->Cell, **_random.Pick(nearest), "<b>◘ ENEMY SUICIDE from ");
+    Send(*chosen->Cell, **_random.Pick(nearest), EnemyDecisionKind::Suicide);
 }
 
 }  // namespace cf

@@ -138,6 +138,12 @@ void AiBattle::Capture(const std::string& cell, TeamID team, int power) {
 
 void AiBattle::Busy(const std::string& cell) { Cell(cell).CurrentUnit().Value()->SetState(UnitState::Merge); }
 
+void AiBattle::FixReactionDelays() {
+    tuning.CounterAttack = {{0.0f, ""}, {1.0f, 1.0f}};
+    tuning.Dodge = {{0.0f, ""}, {0.5f, 0.5f}};
+    tuning.Defend = {{0.0f, ""}, {0.5f, 0.5f}};
+}
+
 std::vector<std::string> AiBattle::EnemyLines() const {
     std::vector<std::string> lines;
     for (const std::string& line : _log.Lines())

@@ -90,6 +90,9 @@ public:
     void Capture(const std::string& cell, TeamID team, int power);
     // The cell's stack is busy (taking part in a merge): not idle.
     void Busy(const std::string& cell);
+    // Reactions come after fixed delays: counter-attacks after 1 s, dodges and defences after
+    // 0.5 s. Before Build.
+    void FixReactionDelays();
 
     // The enemy decision lines logged so far.
     std::vector<std::string> EnemyLines() const;

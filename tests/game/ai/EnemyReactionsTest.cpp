@@ -21,9 +21,7 @@ using ::testing::UnorderedElementsAre;
 class EnemyReactionsTest : public AiBattleTest {
 protected:
     EnemyReactionsTest() {
-        tuning.CounterAttack = {{0.0f, ""}, {1.0f, 1.0f}};
-        tuning.Dodge = {{0.0f, ""}, {0.5f, 0.5f}};
-        tuning.Defend = {{0.0f, ""}, {0.5f, 0.5f}};
+        FixReactionDelays();
         DVR::COUNTER_ATTACK = "0";
         DVR::DODGE_PROBABILITY = "0";
         DVR::DEFEND_PROBABILITY = "0";
