@@ -2,226 +2,54 @@
 // timers, tweens, effects) and the drawing of the level through the camera, with SDL's software
 // renderer into an off-screen 540 x 960 picture.
 //
-// BM_ViewsFrame: 30 cells (5 columns by 6 rows, each column one team's) with their defenders and
-// 100 stacks marching up and down their columns, labels on. Reported: the median and the 95th
-// percentile of the whole frame, and of its drawing alone. Goal: p95 of the whole frame under
-// 8 ms.
+// BM_ViewsFrame: the 30-cell, 100-stack scene of BattleBenchScene.h. Reported: the median and
+// the 95th percentile of the whole frame, and of its drawing alone. Goal: p95 of the whole
+// frame under 8 ms.
 
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include <glm/gtc/quaternion.hpp>
-
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/loop/FrameLoop.h"
-#include "engine/loop/Scheduler.h"
-#include "engine/loop/UpdateList.h"
-#include "engine/platform/Renderer.h"
-#include "engine/platform/SdlContext.h"
-#include "engine/platform/TextRenderer.h"
-#include "engine/prefs/PrefsStore.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/tween/TweenRunner.h"
-#include "framework/camera/Camera.h"
-#include "framework/camera/CameraConstantWidth.h"
-#include "game/flow/GameStorage.h"
-#include "game/map/Level.h"
-#include "game/map/LevelBulder.h"
-#include "game/map/LevelTemplate.h"
-#include "game/map/MapCell.h"
-#include "game/map/MapCellsContainer.h"
-#include "game/map/presentation/BattleView.h"
-#include "game/units/BattleServices.h"
-#include "game/units/IBattleFeedback.h"
-#include "game/units/LevelCustomer.h"
-#include "game/units/MutantFactoryConfig.h"
-#include "game/units/MutantUnit.h"
-#include "game/units/UnitDispatcher.h"
-#include "game/units/UpgradeStatLevelsConfig.h"
+#include "bench/BattleBenchScene.h"
 
 namespace cf {
 namespace {
 
-constexpr int COLUMNS = 5;
-constexpr int ROWS = 6;
-constexpr int MARCHING = 100;
-constexpr float SPACING = 2.6f;      // world units between columns
-constexpr float ROW_SPACING = 3.1f;  // and between rows
-constexpr glm::ivec2 SCREEN{540, 960};
+using bench::BattleBenchScene;
+using bench::FrameTimes;
 
-const std::filesystem::path CONTENT = std::filesystem::path(__FILE__).parent_path() / "../content";
-
-TeamID ColumnTeam(int column) {
-    constexpr TeamID TEAMS[COLUMNS] = {TeamID::Player, TeamID::Player, TeamID::None, TeamID::Enemy_1,
-                                       TeamID::Enemy_2};
-    return TEAMS[column];
-}
-
-// Columns far enough apart that stacks of different teams never meet; marching so slowly that
-// nobody arrives during the run.
-std::shared_ptr<const LevelTemplate> ThirtyCells() {
-    auto level = std::make_shared<LevelTemplate>();
-    level->Name = "views bench";
-    level->MarchingSpeed = 0.02f;
-    level->CameraPosition = {0.0f, 24.0f, -13.9f};
-    for (TeamID team : {TeamID::None, TeamID::Player, TeamID::Enemy_1, TeamID::Enemy_2})
-        level->Rules.Set(team, {1000.0f, 0, 100});
-    for (int row = 0; row < ROWS; ++row) {
-        for (int column = 0; column < COLUMNS; ++column) {
-            CellTemplate cell;
-            cell.Name = "cell" + std::to_string(row * COLUMNS + column);
-            cell.Position = {(static_cast<float>(column) - 2.0f) * SPACING, (static_cast<float>(row) - 2.5f) * ROW_SPACING};
-            cell.Team = ColumnTeam(column);
-            cell.Power = 4 + (row * 7 + column * 5) % 50;
-            level->Cells.push_back(cell);
-        }
-    }
-    level->Obstacles.push_back({ObstacleTemplate::Shape::Segment, {-4.0f, 0.0f}, {-1.6f, 0.4f}, 0.3f});
-    return level;
-}
-
-class ViewsBench {
-public:
-    ViewsBench() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
-        loop.SetTweenHook([this](const Time& clocks) { tweens.Advance(clocks); });
-        loop.SetDestroyHook([this](const Time&) { scene.FlushDestroyed(); });
-        storage.Load(prefs);
-        for (TeamID team : {TeamID::None, TeamID::Player, TeamID::Enemy_1, TeamID::Enemy_2}) {
-            SceneObject& mutant = templates.CreateObject("Mutant");
-            mutant.AddComponent<MutantUnit>();
-            mutants.SetTemplate(team, &mutant);
-        }
-        std::vector<LevelsStorage> storages;
-        storages.emplace_back("bench", std::vector<std::shared_ptr<const LevelTemplate>>{ThirtyCells()});
-        builder = std::make_unique<LevelBulder>(scene.CreateObject("Levels"), services, mutants,
-                                                LevelsStorageDistributor(-1, std::move(storages)),
-                                                LevelsDataConfig({LevelData{100}}), storage);
-        builder->AddPartsBuilder(view.PartsBuilder());
-        builder->SetColorsScheme(&view.ColorsScheme());
-        level = builder->BuildLevel();
-        level->Init(customer.GrowthSpeedCustomer());
-        level->StartCounting();
-
-        SceneObject& rig = scene.CreateObject("Camera Rig");
-        rig.SetPosition(level->CameraPositon());
-        SceneObject& cameraObject = scene.CreateObject("Main Camera", &rig);
-        cameraObject.SetLocalRotation(glm::angleAxis(glm::radians(60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
-        camera = &cameraObject.AddComponent<Camera>();
-        camera->FieldOfView = 44.0f;
-        auto& fit = cameraObject.AddComponent<CameraConstantWidth>();
-        fit.Recalculate();
-        fit.OnScreenResized(SCREEN);
-        March();
-    }
-    ~ViewsBench() { builder.reset(); }
-
-    MapCell& Cell(int row, int column) const {
-        return *level->CellContainer().Cells()[static_cast<std::size_t>(row * COLUMNS + column)];
-    }
-
-    // Every cell sends stacks along its column, to the cell at the other end, one after the
-    // other; each new stack is put a little further along so they walk in a file.
-    void March() {
-        for (int i = 0; i < MARCHING; ++i) {
-            const int column = i % COLUMNS;
-            const int row = (i / COLUMNS) % ROWS;
-            MapCell& from = Cell(row, column);
-            MapCell& to = Cell(row < ROWS / 2 ? ROWS - 1 : 0, column);
-            MutantUnit& unit = *from.CurrentUnit().Value();
-            unit.Power.SetValue(3 + (i * 11) % 60);
-            from.Attack(to);
-            const glm::vec3 along = glm::normalize(to.Position() - from.Position());
-            unit.Object().SetPosition(from.Position() + along * (0.4f + 0.45f * static_cast<float>(i / (COLUMNS * ROWS))));
-        }
-    }
-
-    void Update() { loop.Step(Time::FixedStep); }
-    void Draw() {
-        renderer->Clear(Colors::Black);
-        view.Draw(*renderer, text.get(), *camera);
-        renderer->Present();
-    }
-
-    std::unique_ptr<SdlContext> sdl = SdlContext::Create();
-    std::unique_ptr<Renderer> renderer = Renderer::Offscreen(SCREEN);
-    std::unique_ptr<TextRenderer> text = TextRenderer::Create(*renderer);
-    Time time;
-    Random random{7};
-    UpdateList updates;
-    Scheduler scheduler{time};
-    TweenRunner tweens{random};
-    Scene scene;
-    FrameLoop loop{time, updates, scheduler};
-    NullBattleFeedback feedback;
-    BattleServices services{time, scheduler, updates, tweens, feedback};
-    Scene templates;
-    MutantFactoryConfig mutants;
-    PrefsStore prefs = PrefsStore::InMemory();
-    GameStorage storage;
-    UpgradeStatLevelsConfig startPower{{{0.0f, 0}}};
-    UpgradeStatLevelsConfig growthSpeed{{{0.0f, 0}}};
-    LevelCustomer customer{storage, startPower, growthSpeed};
-    BattleView view{time, random, updates, tweens, BattleViewContent::Load(CONTENT)};
-    std::unique_ptr<LevelBulder> builder;
-    Level* level = nullptr;
-    Camera* camera = nullptr;
-};
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
+void DrawFrame(BattleBenchScene& bench) {
+    bench.renderer->Clear(Colors::Black);
+    bench.DrawViews();
+    bench.renderer->Present();
 }
 
 void BM_ViewsFrame(benchmark::State& state) {
-    ViewsBench bench;
+    BattleBenchScene bench;
     // Warm the caches: label textures, the batch's buffers, the sorted lists.
     for (int i = 0; i < 180; ++i) {
         bench.Update();
-        bench.Draw();
+        DrawFrame(bench);
     }
     if (const char* shot = std::getenv("CF_VIEWS_BENCH_SHOT")) {
         bench.renderer->Clear(Colors::Black);
-        bench.view.Draw(*bench.renderer, bench.text.get(), *bench.camera);
+        bench.DrawViews();
         bench.renderer->SaveScreenshot(shot);
     }
     const std::size_t paintedBefore = bench.view.GetRenderer().Sprites().Painted();
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> frames;
-    std::vector<double> draws;
-    frames.reserve(100000);
-    draws.reserve(100000);
+    FrameTimes times;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const auto start = FrameTimes::Clock::now();
         bench.Update();
-        const auto drawStart = Clock::now();
-        bench.Draw();
-        const auto end = Clock::now();
-        frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        draws.push_back(std::chrono::duration<double, std::milli>(end - drawStart).count());
+        const auto drawStart = FrameTimes::Clock::now();
+        DrawFrame(bench);
+        times.Add(start, drawStart, FrameTimes::Clock::now());
     }
-    state.counters["frame_p50_ms"] = Percentile(frames, 0.5);
-    state.counters["frame_p95_ms"] = Percentile(frames, 0.95);
-    state.counters["draw_p50_ms"] = Percentile(draws, 0.5);
-    state.counters["draw_p95_ms"] = Percentile(draws, 0.95);
+    times.Report(state);
     state.counters["stacks"] = static_cast<double>(bench.level->UnitsContainer().Count());
     state.counters["sprites"] = static_cast<double>(bench.view.GetRenderer().Sprites().Size());
     state.counters["painted_per_frame"] =
-        static_cast<double>(bench.view.GetRenderer().Sprites().Painted() - paintedBefore) / static_cast<double>(frames.size());
+        static_cast<double>(bench.view.GetRenderer().Sprites().Painted() - paintedBefore) / static_cast<double>(times.Count());
 }
 BENCHMARK(BM_ViewsFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

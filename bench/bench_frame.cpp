@@ -1,0 +1,136 @@
+// The whole frame of the battle in the window, interface included: the battle's update and the
+// canvas's input pass, then the level drawn through the camera and the heads-up display over it
+// (god rays and confetti inactive, the top bar with the level label, the coin counter and the
+// balance bar, the corner menu button, the hidden prompt, settings window and advert overlay),
+// with SDL's software renderer into an off-screen 540 x 960 picture.
+//
+// BM_HudFrame: the 30-cell, 100-stack scene of BattleBenchScene.h with the display built by the
+// game's HudBuilder. BM_HudFrameWithGodrays: the same with the turning god rays of a reward
+// window shown behind the bar. Reported: the median and the 95th percentile of the whole frame
+// and of its drawing alone. Goal: p95 of the whole frame under 8 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "bench/BattleBenchScene.h"
+#include "engine/core/Log.h"
+#include "engine/platform/InputState.h"
+#include "engine/runtime/EngineServices.h"
+#include "engine/ui/Canvas.h"
+#include "game/frontend/hud/GodraysUI.h"
+#include "game/frontend/hud/HudBuilder.h"
+#include "game/frontend/hud/HudContent.h"
+#include "game/frontend/hud/HudServices.h"
+#include "game/frontend/hud/IHudAdsBridge.h"
+#include "game/frontend/hud/MainCanvas.h"
+#include "game/frontend/hud/MenuBarUI.h"
+#include "game/frontend/localization/LocalizationContent.h"
+#include "game/frontend/localization/LocalizationService.h"
+#include "game/units/presentation/UnitsBalanceBarUI.h"
+#include "publisher/local/SimulatedAdProvider.h"
+#include "publisher/zl/CoreManager.h"
+
+namespace cf {
+namespace {
+
+using bench::BattleBenchScene;
+using bench::FrameTimes;
+
+class BenchCoreManager final : public Zl::CoreManager {
+public:
+    std::string GetChannel() const override { return "desktop"; }
+    std::string getConfigPubkitValue(const std::string&) const override { return {}; }
+    void OpenPrivacyPolicy() override {}
+    void OpenUserAgreementByWeb() override {}
+};
+
+HudSettings LoadHudSettings() {
+    HudContentLoad load = HudContent::Load(bench::ContentDir());
+    for (const std::string& problem : load.Problems) Log::Warning(problem);
+    return load.Settings;
+}
+
+// The battle scene with the heads-up display on a canvas over it, as the window game builds it.
+class HudBenchScene : public BattleBenchScene {
+public:
+    HudBenchScene() {
+        scene.CreateObject("Services")
+            .AddComponent<LocalizationService>(LocalizationContent::Load(bench::ContentDir()).Config, Language::English);
+        canvas.SetTextRenderer(text.get());
+        canvas.SetScreenSize(bench::SCREEN);
+        hud.emplace(HudBuilder::Build(canvasObject, HudDependencies{hudServices, settings, storage, view.ColorsScheme(),
+                                                                    core, ads, &adProvider}));
+        hud->Canvas.BalanceBar->SetupFor(*level);
+        hud->Canvas.MenuButton->Show();
+        input.WindowSize = bench::SCREEN;
+    }
+
+    void DrawFrame() {
+        renderer->Clear(Colors::Black);
+        DrawViews();
+        canvas.Draw(*renderer);
+        renderer->Present();
+    }
+
+    BenchCoreManager core;
+    NoHudAdsBridge ads;
+    SimulatedAdProvider adProvider;
+    HudSettings settings = LoadHudSettings();
+    HudServices hudServices{time, scheduler, updates, tweens, random};
+    ScopedEngineServices engine{EngineServices{.time = &time,
+                                               .random = &random,
+                                               .updates = &updates,
+                                               .scheduler = &scheduler,
+                                               .tweens = &tweens,
+                                               .scene = &scene}};
+    InputState input;
+    Disposable frameWork = updates.Add([this](const Time& clocks) {
+        adProvider.Update(clocks.UnscaledDeltaTime());
+        canvas.ProcessInput(input);
+    });
+    SceneObject& canvasObject = scene.CreateObject("Canvas");
+    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    std::optional<Hud> hud;
+};
+
+void RunFrames(benchmark::State& state, HudBenchScene& bench) {
+    // Warm the caches and let the menu button's slide-in finish.
+    for (int i = 0; i < 180; ++i) {
+        bench.Update();
+        bench.DrawFrame();
+    }
+    if (const char* shot = std::getenv("CF_FRAME_BENCH_SHOT")) {
+        bench.renderer->Clear(Colors::Black);
+        bench.DrawViews();
+        bench.canvas.Draw(*bench.renderer);
+        bench.renderer->SaveScreenshot(shot);
+    }
+    FrameTimes times;
+    for (auto _ : state) {
+        const auto start = FrameTimes::Clock::now();
+        bench.Update();
+        const auto drawStart = FrameTimes::Clock::now();
+        bench.DrawFrame();
+        times.Add(start, drawStart, FrameTimes::Clock::now());
+    }
+    times.Report(state);
+}
+
+void BM_HudFrame(benchmark::State& state) {
+    HudBenchScene bench;
+    RunFrames(state, bench);
+}
+BENCHMARK(BM_HudFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_HudFrameWithGodrays(benchmark::State& state) {
+    HudBenchScene bench;
+    bench.hud->Godrays.Owner().SetActive(true);
+    RunFrames(state, bench);
+}
+BENCHMARK(BM_HudFrameWithGodrays)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+}  // namespace cf
