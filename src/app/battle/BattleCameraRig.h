@@ -1,17 +1,17 @@
 #pragma once
 
-#include "engine/core/Lifetime.h"
+#include "framework/camera/CameraRig.h"
 
 namespace cf {
 
 class Camera;
 class Level;
 class Scene;
-class SceneObject;
 
 // The game's main camera on its rig, placed for a level as the level-loading state does: the
 // rig goes to the level's camera position and the camera looks down at TILT_DEGREES about the
-// horizontal axis, framed for a 720 x 1280 portrait screen at constant width.
+// horizontal axis, framed for a 720 x 1280 portrait screen at constant width with the authored
+// field of view.
 //
 // Lifetime: makes its objects in `scene` and destroys them when it goes; the scene must outlive
 // it. CameraOperator finds this camera as long as it is the only main camera.
@@ -19,17 +19,13 @@ class BattleCameraRig {
 public:
     static constexpr float TILT_DEGREES = 60.0f;
 
-    explicit BattleCameraRig(Scene& scene);
-    BattleCameraRig(const BattleCameraRig&) = delete;
-    BattleCameraRig& operator=(const BattleCameraRig&) = delete;
-    ~BattleCameraRig();
+    BattleCameraRig(Scene& scene, float fieldOfView) : _rig(scene, fieldOfView) {}
 
     void MoveTo(const Level& level);
-    Camera& GetCamera() const { return *_camera.Get(); }
+    Camera& GetCamera() const { return _rig.GetCamera(); }
 
 private:
-    Handle<SceneObject> _rig;
-    Handle<Camera> _camera;
+    CameraRig _rig;
 };
 
 }  // namespace cf

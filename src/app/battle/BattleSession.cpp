@@ -33,7 +33,7 @@ BattleSession::BattleSession(Runtime& runtime, const GameContent& content, int l
       _selector(_builder, runtime.GetTime()),
       _attacker(_selector.Data, runtime.GetTime(), _turns),
       _enemies(EnemiesAIServices{runtime.GetScheduler(), _random, _enemyCustomer, _selector}),
-      _camera(runtime.GetScene()),
+      _camera(runtime.GetScene(), content.Camera.FieldOfView),
       _finger(runtime.GetPlatform().Events()),
       _bot(std::move(bot)) {
     if (!_hooks.Storage) _storage.Load(_prefs);

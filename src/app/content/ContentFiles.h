@@ -12,6 +12,7 @@ inline constexpr const char* ENEMY_TUNING = "enemy_tuning.json";
 inline constexpr const char* COLORS = "colors.json";
 inline constexpr const char* STACKS = "stacks.json";
 inline constexpr const char* PUBLISHER = "publisher.json";
+inline constexpr const char* CAMERA = "camera.json";
 
 }  // namespace ContentFiles
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/content/CameraSettings.h"
 #include "app/content/UpgradeTables.h"
 #include "game/ai/EnemyTuning.h"
 #include "game/map/LevelsDataConfig.h"
@@ -21,6 +22,7 @@ struct GameContent {
     UpgradeTables Upgrades;
     RestartGrowFactorConfig RestartFactors;
     EnemyTuning Enemy;
+    CameraSettings Camera;
 };
 
 // What was read and every problem found, each "<file>: <JSON pointer>: <what>". A part with a

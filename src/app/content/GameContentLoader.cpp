@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/content/BalanceTablesLoader.h"
+#include "app/content/CameraSettingsLoader.h"
 #include "app/content/ContentFiles.h"
 #include "app/content/LevelContentChecks.h"
 #include "engine/json/JsonFile.h"
@@ -65,6 +66,7 @@ GameContentLoad GameContentLoader::Load(const std::filesystem::path& contentDir)
     EnemyTuningLoad tuning = EnemyTuningLoader::Load(contentDir / ContentFiles::ENEMY_TUNING);
     Append(result.Problems, std::move(tuning.Problems));
     content.Enemy = tuning.Tuning;
+    content.Camera = CameraSettingsLoader::Load(contentDir / ContentFiles::CAMERA, result.Problems);
     return result;
 }
 

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"bad_localization", "localization/config.json: /defaultLanguage: must be a language name"},
         FaultCase{"bad_publisher", "publisher.json: /privacyPolicyUrl: must be an https:// address"},
         FaultCase{"bad_colour", "colors.json: /teams/Player/area: must be a colour written #RRGGBB or #RRGGBBAA"},
-        FaultCase{"bad_stacks", "stacks.json: /teams/None/bodies/1/power: the minimum must not be above the maximum"}),
+        FaultCase{"bad_stacks", "stacks.json: /teams/None/bodies/1/power: the minimum must not be above the maximum"},
+        FaultCase{"bad_camera", "camera.json: /field_of_view: must be between 20 and 100 degrees"}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.Fault); });
 
 TEST(ContentValidator, FindsNothingInSoundContent) {

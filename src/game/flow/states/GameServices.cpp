@@ -6,9 +6,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
-#include "framework/camera/Camera.h"
-#include "framework/camera/CameraConstantWidth.h"
-#include "framework/camera/CameraOperator.h"
 #include "framework/input/InputObserver.h"
 #include "framework/ui/Audio.h"
 #include "framework/ui/Vibrator.h"
@@ -48,6 +45,7 @@ GameServices::GameServices(const GameSetup& setup)
       _prefs(setup.Prefs),
       _storage(setup.Authoring),
       _mutants(MakeStackTemplates(_templates)),
+      _camera(std::in_place, _engine.GameScene, setup.Content.CameraFieldOfView),
       _zlAds(ZLAdsServices{setup.Publisher.Ads, setup.Publisher.Core, setup.Publisher.Statistics, _engine.Clocks,
                            _storage, setup.DebugNoAds}),
       _levelAnalytic(setup.Publisher.Hub, _storage, _engine.Clocks),
@@ -66,7 +64,6 @@ GameServices::GameServices(const GameSetup& setup)
       _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _silentAdsBridge),
       _hud(BuildHud(setup)),
       _context(MakeContext()) {
-    BuildCamera(_engine.GameScene);
     _pellAds.SetBonusExecutor(_bonusExecutor);
     _selector.SetCellsAttacker(&_attacker);
     _levelBuilder.SetColorsScheme(&setup.Content.Colors);
@@ -84,8 +81,7 @@ GameServices::~GameServices() {
     _levelBuilder.ClearLevel();
     _levelsRoot.Destroy();
     if (_canvasObject) _canvasObject->Destroy();
-    if (SceneObject* rig = _cameraRig.Get()) rig->Destroy();
-    CameraOperator::Reset();
+    _camera.reset();
     // The switches were bound to stored values that go with this object.
     if (Audio::Exists()) Audio::Instance().Owner().Destroy();
     if (Vibrator::Exists()) Vibrator::Instance().Owner().Destroy();
@@ -112,19 +108,6 @@ MutantFactoryConfig GameServices::MakeStackTemplates(Scene& templates) {
         mutants.SetTemplate(team, &mutant);
     }
     return mutants;
-}
-
-// The main camera on its rig: the rig carries the position, the camera the tilt and the menu's
-// offset. Framed for a portrait screen at constant width.
-void GameServices::BuildCamera(Scene& scene) {
-    SceneObject& rig = scene.CreateObject("CameraRig");
-    _cameraRig = Handle<SceneObject>(&rig, rig.GetLifetime());
-    SceneObject& cameraObject = scene.CreateObject("Main Camera", &rig);
-    Camera& camera = cameraObject.AddComponent<Camera>();
-    cameraObject.AddComponent<CameraConstantWidth>().Recalculate();
-    _camera = Handle<Camera>(&camera, cameraObject.GetLifetime());
-    // A camera found before this one (an earlier game's) would be stale.
-    CameraOperator::Reset();
 }
 
 Hud GameServices::BuildHud(const GameSetup& setup) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Disposable.h"
@@ -9,6 +10,7 @@
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Unit.h"
 #include "engine/scene/Scene.h"
+#include "framework/camera/CameraRig.h"
 #include "game/ads/IntersitialAdDispatcher.h"
 #include "game/ads/PellAds.h"
 #include "game/ads/ZLAdsManager.h"
@@ -98,6 +100,7 @@ struct GameContentParts {
     const BattlePalette& Battle;  // the battle's own colours, for the skin window's figure
     const EconomySettings& Economy;
     PlayerMutantsStorage& Skins;
+    float CameraFieldOfView = 60.0f;  // vertical, degrees, at the authored 720 x 1280
 };
 
 // The publisher services the game calls; each must outlive the game.
@@ -131,14 +134,15 @@ struct GameSetup {
 //
 // Built in a fixed order, each piece handed what was built before it. First the members, in
 // their order below:
-//   1. the storage (loaded later, by the start-up state) and the stack templates
+//   1. the storage (loaded later, by the start-up state), the stack templates and the main camera
+//      on its rig
 //   2. the advert facade, the analytics, the interstitial pacing, PellAds, the bonus executor
 //   3. the troop and enemy customers, the skins, the restart counter
 //   4. the level builder, the selector and its attack launcher, the level parts (hit areas, enemy
 //      controller), the tutorial
 //   5. the canvas with the heads-up display
 //   6. the shop, the quality switch, the debug access point, then the context
-// then the wiring: the main camera on its rig; the bonus executor to PellAds, the launcher to the
+// then the wiring: the bonus executor to PellAds, the launcher to the
 // selector, the colours, the skins and the level parts to the level builder; the level-end
 // screens, the play buttons and the windows onto the canvas (the advert overlay kept on top),
 // which completes the context's canvas; last the pointer: the canvas takes it first each frame,
@@ -172,11 +176,10 @@ public:
     ZLAdsManager& AdsManager() { return _zlAds; }
     Canvas& GameCanvas() const { return *_canvas; }
     const Hud& HeadsUpDisplay() const { return _hud; }
-    Camera& MainCamera() const { return *_camera.Get(); }
+    Camera& MainCamera() const { return _camera->GetCamera(); }
 
 private:
     static MutantFactoryConfig MakeStackTemplates(Scene& templates);
-    void BuildCamera(Scene& scene);
     Hud BuildHud(const GameSetup& setup);
     void BuildScreens(const GameSetup& setup);
     const UiRect& CoinCounter() const;
@@ -189,8 +192,7 @@ private:
     GameStorage _storage;
     Scene _templates;
     MutantFactoryConfig _mutants;
-    Handle<Camera> _camera;
-    Handle<SceneObject> _cameraRig;
+    std::optional<CameraRig> _camera;  // reset by the destructor before the scene is flushed
 
     ZLAdsManager _zlAds;
     LevelAnalytic _levelAnalytic;
