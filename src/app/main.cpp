@@ -115,7 +115,7 @@ int RunDemo(const Options& options, const std::filesystem::path& content) {
 int PlayInWindow(const GameContent& content, const std::filesystem::path& contentDir, const Options& options) {
     WindowRunOptions run;
     run.Game.ContentDir = contentDir;
-    run.Game.LevelIndex = options.level ? *options.level : StoredLevelIndex(options);
+    run.Game.LevelIndex = options.level;
     run.Game.Bot = options.botChosen ? options.bot : std::string();
     run.Game.Lang = LanguageOption::Override(options.lang);
     run.PrefsPath = options.prefsPath.empty() ? PrefsStore::DefaultPath() : std::filesystem::path(options.prefsPath);
@@ -152,6 +152,5 @@ int main(int argc, char** argv) {
     if (!options.balanceReportPath.empty()) return WriteBalanceReport(loaded.Content, options);
     if (options.headless && options.battleOnly) return PlayHeadless(loaded.Content, options);
     if (options.headless) return PlayHeadlessGame(loaded.Content, content, options);
-    // Until the game's states are wired in, a windowed run is the battle with an interim level loop.
     return PlayInWindow(loaded.Content, content, options);
 }

@@ -6,7 +6,7 @@
 #include "app/battle/PlayerBots.h"
 #include "app/content/GameContent.h"
 #include "app/game/FlowBot.h"
-#include "app/game/GameAssets.h"
+#include "app/game/GameComposition.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/reactive/Operators.h"
@@ -16,7 +16,6 @@
 #include "game/flow/DVR.h"
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/localization/LocalizationService.h"
-#include "game/frontend/services/NetworkReachability.h"
 #include "game/map/Level.h"
 #include "game/map/LevelCompleteChecker.h"
 #include "game/units/IBattleFeedback.h"
@@ -42,7 +41,7 @@ public:
         : _runtime(runtime),
           _request(request),
           _onLevel(onLevel),
-          _assets(request.ContentDir),
+          _composition(content, request.ContentDir),
           _prefs(OpenPrefs(request)),
           _publisher(request.Publisher, PlatformHooks{}) {
         // The local services report initialised at their first update; the tuning is filled
@@ -50,8 +49,9 @@ public:
         _publisher.Update(0.0);
         DVR::Fill(_publisher.Hub());
         _publisherUpdates = runtime.Updates().Add([this](const Time& time) { _publisher.Update(time.UnscaledDeltaTime()); });
-        runtime.GetScene().CreateObject("Localization").AddComponent<LocalizationService>(_assets.Texts, Language::English);
-        _game = std::make_unique<GameServices>(Setup(content));
+        runtime.GetScene().CreateObject("Localization").AddComponent<LocalizationService>(_composition.Assets().Texts,
+                                                                                    Language::English);
+        _game = std::make_unique<GameServices>(_composition.Setup(runtime, _prefs, _publisher, _feedback));
         _game->Start([this](const std::string& state) { Entered(state); });
         _bot = std::make_unique<FlowBot>(runtime, *_game, std::move(bot));
     }
@@ -76,19 +76,6 @@ public:
     }
 
 private:
-    GameSetup Setup(const GameContent& content) {
-        return GameSetup{
-            .Engine = GameEngineParts::Of(_runtime),
-            .Prefs = _prefs,
-            .Content = GameContentParts{content.Distributor, content.LevelsData, content.Upgrades.PowerStart,
-                                        content.Upgrades.TroopsGrowth, content.RestartFactors, content.Enemy,
-                                        _assets.Colors, _assets.Hud, _assets.Battle, _assets.Economy, _assets.Skins},
-            .Publisher = GamePublisherParts::Of(_publisher),
-            .Feedback = _feedback,
-            .Network = _network,
-        };
-    }
-
     void Entered(const std::string& state) {
         _lastStateAt = _runtime.GetTime().UnscaledTime();
         if (state == "LoadLevelState") PayOut();
@@ -136,12 +123,11 @@ private:
     Runtime& _runtime;
     const GameRunRequest& _request;
     const std::function<void(const LevelReport&)>& _onLevel;
-    GameAssets _assets;
+    GameComposition _composition;
     PrefsStore _prefs;
     PublisherServices _publisher;
     Disposable _publisherUpdates;
     NullBattleFeedback _feedback;
-    NetworkReachability _network;
     std::unique_ptr<GameServices> _game;
     std::unique_ptr<FlowBot> _bot;
 

@@ -1,46 +1,28 @@
 #include "app/window/WindowGame.h"
 
 #include "app/battle/PlayerBots.h"
-#include "app/content/GameContent.h"
+#include "app/game/FlowBot.h"
 #include "app/window/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/platform/OpenUrl.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/camera/Camera.h"
 #include "framework/camera/CameraConstantWidth.h"
 #include "framework/input/InputObserver.h"
+#include "framework/storage/IStorageProperty.h"
 #include "framework/ui/Vibrator.h"
-#include "game/frontend/audio/AudioMrg.h"
-#include "game/frontend/hud/ConfettiVFX.h"
-#include "game/frontend/hud/HudContent.h"
-#include "game/frontend/hud/MainCanvas.h"
-#include "game/frontend/localization/LocalizationContent.h"
-#include "game/frontend/localization/LocalizationService.h"
 #include "game/flow/DVR.h"
-#include "game/map/Level.h"
-#include "game/units/presentation/UnitsBalanceBarUI.h"
+#include "game/flow/states/GameServices.h"
+#include "game/frontend/audio/AudioMrg.h"
+#include "game/frontend/hud/GameLoaderUI.h"
+#include "game/frontend/hud/LoadingScreenBuilder.h"
+#include "game/frontend/localization/LocalizationService.h"
 
 namespace cf {
 namespace {
-
-// The camera's vertical field of view at the authored 720 x 1280, degrees: wide enough that the
-// top row of cells and its labels stay clear of the heads-up display.
-constexpr float FIELD_OF_VIEW = 52.0f;
-
-std::unique_ptr<IPlayerBot> BotFor(const std::string& name) {
-    if (name.empty()) return std::make_unique<IdleBot>();
-    if (auto bot = PlayerBots::Create(name)) return bot;
-    Log::Error("There is no bot called '" + name + "'; the person plays alone");
-    return std::make_unique<IdleBot>();
-}
-
-HudSettings LoadHudSettings(const std::filesystem::path& contentDir) {
-    HudContentLoad load = HudContent::Load(contentDir);
-    for (const std::string& problem : load.Problems) Log::Warning(problem);
-    return load.Settings;
-}
 
 // Registered before any other part of the game, so the update time covers all a frame does.
 Disposable StartStepClock(Runtime& runtime, FrameStats* stats) {
@@ -49,49 +31,46 @@ Disposable StartStepClock(Runtime& runtime, FrameStats* stats) {
     return runtime.Updates().Add([stats, &clock](const Time&) { stats->StepStarted(clock.Seconds()); });
 }
 
+std::unique_ptr<IPlayerBot> BotFor(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (auto bot = PlayerBots::Create(name)) return bot;
+    Log::Error("There is no bot called '" + name + "'; the person plays alone");
+    return nullptr;
+}
+
 }  // namespace
 
-WindowGame::WindowGame(Runtime& runtime, const GameContent& content, PrefsStore& prefs, const WindowGameSettings& settings)
+WindowGame::WindowGame(Runtime& runtime, const GameContent& content, PrefsStore& prefs, WindowGameSettings settings)
     : _runtime(runtime),
-      _stats(settings.Stats),
-      _stepClock(StartStepClock(runtime, settings.Stats)),
-      _publisher(settings.Publisher,
+      _prefs(prefs),
+      _settings(std::move(settings)),
+      _stepClock(StartStepClock(runtime, _settings.Stats)),
+      _composition(content, _settings.ContentDir),
+      _publisher(_settings.Publisher,
                  PlatformHooks{.OpenUrl = [](const std::string& url) { return OpenUrl(url); },
                                .Quit = [&runtime] { runtime.Quit(); },
                                .Vibrate = [] { Vibrator::Vibrate(HapticPattern::MediumImpact); }}),
-      _hudSettings(LoadHudSettings(settings.ContentDir)),
       _view(runtime.GetTime(), runtime.GetRandom(), runtime.Updates(), runtime.Tweens(),
-            BattleViewContent::Load(settings.ContentDir)) {
-    // The local services report initialised at their first update; the remote values are then
-    // there, and the tuning is filled before anything of the game reads it.
-    _publisher.Update(0.0);
-    DVR::Fill(_publisher.Hub());
-    _storage.Load(prefs);
+            BattleViewContent::Load(_settings.ContentDir)) {
+    if (_settings.LevelIndex) prefs.SetInt(StorageKeyOf("LevelIndex"), *_settings.LevelIndex);
     _frame.Add(runtime.Updates().Add([this](const Time& time) { _publisher.Update(time.UnscaledDeltaTime()); }));
 
     _services = &runtime.GetScene().CreateObject("Services");
     _services->DontDestroyOnLoad();
-    _services->AddComponent<LocalizationService>(LocalizationContent::Load(settings.ContentDir).Config, settings.Lang);
+    _services->AddComponent<LocalizationService>(_composition.Assets().Texts, _settings.Lang);
     _services->AddComponent<AudioMrg>(AudioMrgSetup{runtime.GetPlatform().Audio(), prefs, runtime.GetTime(),
-                                                    settings.ContentDir / "sounds",
+                                                    _settings.ContentDir / "sounds",
                                                     [] { Vibrator::Vibrate(HapticPattern::MediumImpact); }});
-    Vibrator::Instance().Bind(_storage.Vibro);
 
-    BuildInterface();
-    _flow = std::make_unique<InterimLevelFlow>(runtime.GetScheduler(), _hud->Confetti, [this] { LevelStarted(); });
-    BattleSessionHooks hooks{.Feedback = &_feedback,
-                             .Storage = &_storage,
-                             .PartsBuilders = {&_view.PartsBuilder()},
-                             .Colors = &_view.ColorsScheme(),
-                             .OnDecided = [this](BattleOutcome outcome) { _flow->OnDecided(outcome); }};
-    _session = std::make_unique<BattleSession>(runtime, content, settings.LevelIndex, BotFor(settings.Bot), std::move(hooks));
-    _flow->Attach(*_session);
-    _view.ListenFor(_session->Selector().Data);
-    Camera& camera = _session->GetCamera();
-    camera.FieldOfView = FIELD_OF_VIEW;
-    camera.Owner().GetComponent<CameraConstantWidth>()->Recalculate();
-    FollowScreen();
-    LevelStarted();
+    ShowLoadingScreen();
+    // The loading screen closes from inside a tween or the publisher's callback; the game is
+    // built at the start of the next frame instead, outside both.
+    _frame.Add(runtime.Updates().Add([this](const Time&) {
+        if (_loaded && !_game) StartGame();
+    }));
+    _frame.Add(runtime.Updates().Add([this](const Time&) {
+        if (_runtime.GetPlatform().Events().State().WindowResized) FollowScreen();
+    }));
     runtime.SetDraw([this](Renderer& renderer) { Draw(renderer); });
 }
 
@@ -99,31 +78,42 @@ WindowGame::~WindowGame() {
     _runtime.SetDraw(nullptr);
     _frame.Dispose();
     _stepClock.Dispose();
-    _session.reset();
-    _flow.reset();
+    _bot.reset();
+    _game.reset();
     InputObserver::SetUiHitTest({});
     // The interface's objects refer to this game's storage and settings: they go now, not at
     // the end of the frame.
-    if (_canvasObject) _canvasObject->Destroy();
+    if (_loadingObject) _loadingObject->Destroy();
     if (_services) _services->Destroy();
     _runtime.GetScene().FlushDestroyed();
 }
 
-void WindowGame::BuildInterface() {
-    _canvasObject = &_runtime.GetScene().CreateObject("Canvas");
-    _canvas = &_canvasObject->AddComponent<Canvas>();
-    _canvas->SetTextRenderer(_runtime.GetPlatform().Text());
-    const HudServices services{_runtime.GetTime(), _runtime.GetScheduler(), _runtime.Updates(), _runtime.Tweens(),
-                               _runtime.GetRandom()};
-    _hud.emplace(HudBuilder::Build(*_canvasObject, HudDependencies{services, _hudSettings, _storage, _view.ColorsScheme(),
-                                                                   _publisher.Core(), _adsBridge, &_publisher.AdProvider()}));
-    InputObserver::SetUiHitTest(_canvas->HitTest());
-    EventPump& events = _runtime.GetPlatform().Events();
-    _frame.Add(_runtime.Updates().Add([this, &events](const Time&) {
-        const InputState& input = events.State();
-        if (input.WindowResized) FollowScreen();
-        _canvas->ProcessInput(input);
-    }));
+void WindowGame::ShowLoadingScreen() {
+    _loadingObject = &_runtime.GetScene().CreateObject("LoadingCanvas");
+    _loadingCanvas = &_loadingObject->AddComponent<Canvas>();
+    _loadingCanvas->SetTextRenderer(_runtime.GetPlatform().Text());
+    const HudSettings& hud = _composition.Assets().Hud;
+    LoadingScreenBuilder::Build(*_loadingObject, LoadingScreenDependencies{_runtime.Tweens(), hud.Loader, hud.Palette,
+                                                                           _publisher.Hub(), _loadingAds,
+                                                                           [this] { _loaded = true; }});
+    FollowScreen();
+}
+
+void WindowGame::StartGame() {
+    _loadingObject->Destroy();
+    _loadingObject = nullptr;
+    _loadingCanvas = nullptr;
+    // The remote values are in once the publisher has initialised (or never will be): the tuning
+    // is filled before anything of the game reads it.
+    DVR::Fill(_publisher.Hub());
+    _game = std::make_unique<GameServices>(_composition.Setup(_runtime, _prefs, _publisher, _feedback));
+    _game->GameCanvas().SetTextRenderer(_runtime.GetPlatform().Text());
+    _game->LevelBuilder().AddPartsBuilder(_view.PartsBuilder());
+    _view.ListenFor(_game->Selector().Data);
+    FollowScreen();
+    _game->Start(_settings.OnStateEntered);
+    if (std::unique_ptr<IPlayerBot> bot = BotFor(_settings.Bot))
+        _bot = std::make_unique<FlowBot>(_runtime, *_game, std::move(bot));
 }
 
 // The camera's framing and the canvas follow the window's size.
@@ -131,36 +121,23 @@ void WindowGame::FollowScreen() {
     glm::ivec2 size = _runtime.GetPlatform().Events().State().WindowSize;
     if (Renderer* renderer = _runtime.GetPlatform().GetRenderer(); size.x <= 0 || size.y <= 0)
         size = renderer ? renderer->OutputSize() : glm::ivec2(540, 960);
-    if (_canvas) _canvas->SetScreenSize(size);
-    if (_session) _session->GetCamera().Owner().GetComponent<CameraConstantWidth>()->OnScreenResized(size);
-}
-
-void WindowGame::LevelStarted() {
-    if (Level* level = _session->CurrentLevel(); level && _hud->Canvas.BalanceBar) _hud->Canvas.BalanceBar->SetupFor(*level);
+    if (_loadingCanvas) _loadingCanvas->SetScreenSize(size);
+    if (!_game) return;
+    _game->GameCanvas().SetScreenSize(size);
+    _game->MainCamera().Owner().GetComponent<CameraConstantWidth>()->OnScreenResized(size);
 }
 
 void WindowGame::Draw(Renderer& renderer) {
     PerformanceClock& clock = _runtime.GetPlatform().Clock();
     const double start = clock.Seconds();
-    _view.Draw(renderer, _runtime.GetPlatform().Text(), _session->GetCamera());
-    _canvas->Draw(renderer);
-    DrawMessage(renderer);
+    if (_game) {
+        _view.Draw(renderer, _runtime.GetPlatform().Text(), _game->MainCamera());
+        _game->GameCanvas().Draw(renderer);
+    } else if (_loadingCanvas) {
+        _loadingCanvas->Draw(renderer);
+    }
     renderer.Flush();
-    if (_stats) _stats->Drawn(start, clock.Seconds());
-}
-
-// The interim level-end message, large over the middle of the map.
-void WindowGame::DrawMessage(Renderer& renderer) {
-    TextRenderer* text = _runtime.GetPlatform().Text();
-    LocalizationService* texts = LocalizationService::Instance();
-    if (!text || !texts || _flow->MessageKey().empty()) return;
-    const glm::vec2 size(renderer.OutputSize());
-    const float scale = size.x / 540.0f;
-    const TextStyle style{.Size = static_cast<int>(64.0f * scale),
-                          .Fill = _hudSettings.Palette.TextLight,
-                          .Outline = static_cast<int>(5.0f * scale),
-                          .OutlineColor = _hudSettings.Palette.TextOutline};
-    text->Draw(texts->GetText(_flow->MessageKey()), style, {size.x * 0.5f, size.y * 0.42f}, {0.5f, 0.5f});
+    if (_settings.Stats) _settings.Stats->Drawn(start, clock.Seconds());
 }
 
 }  // namespace cf

@@ -1,17 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "app/battle/BattleSession.h"
+#include "app/game/GameComposition.h"
 #include "app/window/AudioBattleFeedback.h"
-#include "app/window/InterimLevelFlow.h"
 #include "engine/core/Disposable.h"
-#include "game/flow/GameStorage.h"
-#include "game/frontend/hud/HudBuilder.h"
-#include "game/frontend/hud/HudSettings.h"
 #include "game/frontend/hud/IHudAdsBridge.h"
 #include "game/frontend/localization/Language.h"
 #include "game/map/presentation/BattleView.h"
@@ -20,7 +17,9 @@
 namespace cf {
 
 class Canvas;
+class FlowBot;
 class FrameStats;
+class GameServices;
 class PrefsStore;
 class Renderer;
 class Runtime;
@@ -30,56 +29,60 @@ struct GameContent;
 // How a windowed game is set up from the command line.
 struct WindowGameSettings {
     std::filesystem::path ContentDir;
-    int LevelIndex = 0;
-    std::string Bot;                   // a PlayerBots name that plays along; empty: only the person
+    std::optional<int> LevelIndex;     // set: saved as the level index before start-up
+    std::string Bot;                   // a PlayerBots name that plays for the person; empty: the person plays
     std::optional<Language> Lang;      // none: the device's language
     FrameStats* Stats = nullptr;       // measures every frame when given; outlives the game
     PublisherSettings Publisher;       // remote values, adverts, analytics, channel
+    // Told of every state the game enters, by class name, from the first on; may be empty.
+    std::function<void(const std::string&)> OnStateEntered;
 };
 
-// The battle as a person plays it in the window: the level drawn through the camera with its
-// views, the heads-up display over it (level label, coins, balance bar, corner menu with the
-// settings window, the simulated advert's overlay), the music and the battle's sounds, the
-// texts of the run's language, and the interim level-end loop (InterimLevelFlow).
+// The whole game as a person plays it in the window: first the loading screen, which waits for
+// the publisher's services (or its time-out); then the game's services and state machine with
+// the level drawn through the main camera by the battle's views, the canvas over it with the
+// heads-up display, the menus and the windows, the music and the battle's sounds, the texts of
+// the run's language. A bot, when named, plays through the same pointer a person uses.
 //
-// Built in this order: storage, publisher services, localization, audio, battle views, the
-// canvas and its heads-up display, the battle session with its feedback and views, the drawing.
+// Built in this order: the publisher services, localization and audio, the loading screen; once
+// it has closed, the tuning is filled from the remote values, the loading screen goes, and the
+// game's services are built with the views among the level's parts and started.
 //
 // Lifetime: made and destroyed inside the runtime's life; the content and the preferences
-// outlive it. Destroying it discards the level and the interface at once.
+// outlive it. Destroying it stops the game (which saves LastSession) and discards the level and
+// the interface at once.
 class WindowGame {
 public:
-    WindowGame(Runtime& runtime, const GameContent& content, PrefsStore& prefs, const WindowGameSettings& settings);
+    WindowGame(Runtime& runtime, const GameContent& content, PrefsStore& prefs, WindowGameSettings settings);
     WindowGame(const WindowGame&) = delete;
     WindowGame& operator=(const WindowGame&) = delete;
     ~WindowGame();
 
-    BattleSession& Session() { return *_session; }
-    const Hud& GetHud() const { return *_hud; }
+    // Null while the loading screen shows.
+    GameServices* Game() const { return _game.get(); }
     const BattleView& View() const { return _view; }
 
 private:
-    void BuildInterface();
+    void ShowLoadingScreen();
+    void StartGame();
     void FollowScreen();
-    void LevelStarted();
     void Draw(Renderer& renderer);
-    void DrawMessage(Renderer& renderer);
 
     Runtime& _runtime;
-    FrameStats* _stats;
+    PrefsStore& _prefs;
+    WindowGameSettings _settings;
     Disposable _stepClock;  // the frame's first per-frame callback, for the frame statistics
-    GameStorage _storage;
+    GameComposition _composition;
     PublisherServices _publisher;
-    NoHudAdsBridge _adsBridge;
-    HudSettings _hudSettings;
+    NoHudAdsBridge _loadingAds;
     AudioBattleFeedback _feedback;
     BattleView _view;
     SceneObject* _services = nullptr;  // localization and audio, kept for the run
-    SceneObject* _canvasObject = nullptr;
-    Canvas* _canvas = nullptr;
-    std::optional<Hud> _hud;
-    std::unique_ptr<InterimLevelFlow> _flow;
-    std::unique_ptr<BattleSession> _session;
+    SceneObject* _loadingObject = nullptr;
+    Canvas* _loadingCanvas = nullptr;
+    bool _loaded = false;
+    std::unique_ptr<GameServices> _game;
+    std::unique_ptr<FlowBot> _bot;
     CompositeDisposable _frame;
 };
 

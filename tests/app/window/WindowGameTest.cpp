@@ -1,5 +1,6 @@
 #include "app/window/WindowGame.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,19 +12,29 @@
 #include "app/window/ScriptPlayer.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "framework/camera/Camera.h"
+#include "framework/storage/IStorageProperty.h"
+#include "game/flow/DVR.h"
+#include "game/flow/states/GameServices.h"
 #include "game/map/Level.h"
 #include "game/map/MapCell.h"
 #include "game/map/MapCellsContainer.h"
+#include "game/units/MutantUnit.h"
+#include "game/units/UnitDispatcher.h"
 #include "publisher/TempDir.h"
 
 namespace cf {
 namespace {
 
-// The windowed game headless, drawing into a 540 x 960 off-screen picture, with the first
-// shipped level and a script that drags from the player's cell to an enemy cell.
+using ::testing::Contains;
+
+// The windowed game headless, drawing into a 540 x 960 off-screen picture, on the shipped
+// content from the first level.
 class WindowGameTest : public ::testing::Test {
 protected:
+    static constexpr int MAX_FRAMES = 60 * 30;
+
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -35,37 +46,84 @@ protected:
         options.Platform.Haptics = false;
         runtime = Runtime::Create(options);
         ASSERT_NE(runtime, nullptr);
-        game = std::make_unique<WindowGame>(*runtime, content.Content, prefs,
-                                            WindowGameSettings{.ContentDir = testing::ShippedContent(), .Lang = Language::English});
     }
     void TearDown() override {
         game.reset();
         runtime.reset();
     }
 
+    void Start(WindowGameSettings settings = {}) {
+        settings.ContentDir = testing::ShippedContent();
+        settings.Lang = Language::English;
+        settings.Publisher.Ads = AdsMode::Simulated;
+        settings.Publisher.ContentDir = testing::ShippedContent().string();
+        settings.OnStateEntered = [this](const std::string& state) { states.push_back(state); };
+        game = std::make_unique<WindowGame>(*runtime, content.Content, prefs, std::move(settings));
+    }
+
+    // Steps until `state` has been entered; false when it never is.
+    bool RunUntil(const std::string& state) {
+        for (int frame = 0; frame < MAX_FRAMES; ++frame) {
+            if (std::find(states.begin(), states.end(), state) != states.end()) return true;
+            runtime->StepOnce();
+        }
+        return false;
+    }
+
     glm::vec2 ScreenOf(TeamID team) const {
-        for (const MapCell* cell : game->Session().CurrentLevel()->CellContainer().Cells())
+        for (const MapCell* cell : Level()->CellContainer().Cells())
             if (cell->Owner().Value() == team) {
-                const glm::vec3 p = game->Session().GetCamera().WorldToScreenPoint(cell->Position());
+                const glm::vec3 p = game->Game()->MainCamera().WorldToScreenPoint(cell->Position());
                 return {p.x, p.y};
             }
         ADD_FAILURE() << "no cell of the team";
         return {};
     }
 
+    // A point on the map beside the player's cell that no interface element covers.
+    glm::vec2 FreeMapPoint() const {
+        const glm::vec2 cell = ScreenOf(TeamID::Player);
+        for (const glm::vec2 offset : {glm::vec2(0, 0), glm::vec2(60, 0), glm::vec2(-60, 0), glm::vec2(0, 60)})
+            if (!game->Game()->GameCanvas().IsPointerOverUI(cell + offset)) return cell + offset;
+        ADD_FAILURE() << "the interface covers the player's cell";
+        return cell;
+    }
+
+    cf::Level* Level() const { return game->Game()->LevelBuilder().CurrentLevel(); }
+
+    int MarchingStacksOf(TeamID team) const {
+        int count = 0;
+        for (const MutantUnit* unit : Level()->UnitsContainer().Mutants()) count += unit->Owner() == team ? 1 : 0;
+        return count;
+    }
+
     GameContentLoad content = GameContentLoader::Load(testing::ShippedContent());
     PrefsStore prefs = PrefsStore::InMemory();
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<WindowGame> game;
+    std::vector<std::string> states;
     testing::TempDir dir;
 };
 
-TEST_F(WindowGameTest, AScriptedDragGivesAnOrderAndTheScreenshotIsSaved) {
+TEST_F(WindowGameTest, TheLoadingScreenComesFirstThenTheGameStartsOnTheSavedLevel) {
+    Start();
+    EXPECT_EQ(game->Game(), nullptr);
+    ASSERT_TRUE(RunUntil("GameState"));
+    ASSERT_NE(game->Game(), nullptr);
+    EXPECT_THAT(states, Contains("InitState"));
+    EXPECT_NE(Level(), nullptr);
+}
+
+// From the level at which the upgrades start, the main menu waits for a tap on the map.
+TEST_F(WindowGameTest, AScriptedTapStartsTheLevelAndADragGivesAnOrder) {
+    Start(WindowGameSettings{.LevelIndex = static_cast<int>(DVR::UPGRADE_START)});
+    ASSERT_TRUE(RunUntil("MainMenuState"));
+    const glm::vec2 tap = FreeMapPoint();
     const glm::vec2 from = ScreenOf(TeamID::Player);
     const glm::vec2 to = ScreenOf(TeamID::Enemy_1);
     const std::filesystem::path shot = dir.Path() / "drag.png";
-    const std::string text = fmt::format("wait 0.5\ndrag {} {} {} {} 0.4\nwait 0.3\nscreenshot {}\nwait 0.1\nquit\n", from.x,
-                                         from.y, to.x, to.y, shot.string());
+    const std::string text = fmt::format("wait 0.5\ntap {} {}\nwait 1.5\ndrag {} {} {} {} 0.4\nwait 0.2\nscreenshot {}\nwait 0.1\nquit\n",
+                                         tap.x, tap.y, from.x, from.y, to.x, to.y, shot.string());
     ScriptPlayer player(AutomationScript::Parse(text, "test"),
                         ScriptTargets{runtime->GetPlatform().Events(),
                                       [this](const std::string& path) { runtime->RequestScreenshot(path); },
@@ -73,8 +131,21 @@ TEST_F(WindowGameTest, AScriptedDragGivesAnOrderAndTheScreenshotIsSaved) {
     Disposable update = runtime->Updates().Add([&player](const Time& time) { player.Update(time.UnscaledDeltaTime()); });
     runtime->Run();
     EXPECT_TRUE(player.Finished());
-    EXPECT_EQ(game->Session().Turns(), 1);
+    EXPECT_THAT(states, Contains("GameState"));
+    EXPECT_GT(MarchingStacksOf(TeamID::Player), 0);
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(WindowGameTest, ABotPlaysTheFirstLevelToItsEndInTheWindow) {
+    Start(WindowGameSettings{.Bot = "greedy"});
+    EXPECT_TRUE(RunUntil("PreResultState"));
+}
+
+TEST_F(WindowGameTest, AGivenLevelIsSavedBeforeStartUp) {
+    Start(WindowGameSettings{.LevelIndex = 3});
+    ASSERT_TRUE(RunUntil("InitState"));
+    EXPECT_EQ(game->Game()->Storage().LevelIndex.Value(), 3);
+    EXPECT_EQ(prefs.GetInt(StorageKeyOf("LevelIndex"), -1), 3);
 }
 
 }  // namespace

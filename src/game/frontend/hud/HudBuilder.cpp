@@ -66,7 +66,7 @@ UnitsBalanceBarUI& BalanceBar(SceneObject& layer, const HudDependencies& d) {
     UnitsBalanceBarUI& bar = UnitsBalanceBarBuilder::Build(layer, d.Colors, d.Services.Timers, look);
     UiRect& rect = UiRect::On(bar.Owner());
     rect.Place({0.5f, 1.0f}, {620.0f, 34.0f}, {0.0f, -166.0f});
-    bar.Init();
+    // The start-up state calls Init, which starts the bar's recount.
     return bar;
 }
 

@@ -1,0 +1,26 @@
+#include "app/game/GameComposition.h"
+
+#include "app/content/GameContent.h"
+#include "engine/runtime/Runtime.h"
+
+namespace cf {
+
+GameComposition::GameComposition(const GameContent& content, const std::filesystem::path& contentDir)
+    : _content(content), _assets(contentDir) {}
+
+GameSetup GameComposition::Setup(Runtime& runtime, PrefsStore& prefs, PublisherServices& publisher,
+                                 IBattleFeedback& feedback) {
+    return GameSetup{
+        .Engine = GameEngineParts::Of(runtime),
+        .Prefs = prefs,
+        .Content = GameContentParts{_content.Distributor, _content.LevelsData, _content.Upgrades.PowerStart,
+                                    _content.Upgrades.TroopsGrowth, _content.RestartFactors, _content.Enemy,
+                                    _assets.Colors, _assets.Hud, _assets.Battle, _assets.Economy, _assets.Skins,
+                                    _content.Camera.FieldOfView},
+        .Publisher = GamePublisherParts::Of(publisher),
+        .Feedback = feedback,
+        .Network = _network,
+    };
+}
+
+}  // namespace cf

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/game/GameAssets.h"
+#include "game/flow/states/GameServices.h"
+#include "game/frontend/services/NetworkReachability.h"
+
+namespace cf {
+
+class IBattleFeedback;
+class PrefsStore;
+class PublisherServices;
+class Runtime;
+struct GameContent;
+
+// What the game's services are built from besides the engine, the saved game and the publisher:
+// the battle's tables, the rest of the authored content, the device's network state; and the
+// setup that hands them to GameServices, the same for a headless and a windowed game.
+//
+// Lifetime: made before the game's services and destroyed after them; the content outlives it.
+class GameComposition {
+public:
+    GameComposition(const GameContent& content, const std::filesystem::path& contentDir);
+    GameComposition(const GameComposition&) = delete;
+    GameComposition& operator=(const GameComposition&) = delete;
+
+    // Every reference given must outlive the services built from the setup.
+    GameSetup Setup(Runtime& runtime, PrefsStore& prefs, PublisherServices& publisher, IBattleFeedback& feedback);
+
+    const GameAssets& Assets() const { return _assets; }
+
+private:
+    const GameContent& _content;
+    GameAssets _assets;
+    NetworkReachability _network;
+};
+
+}  // namespace cf
