@@ -49,6 +49,25 @@ TEST_F(HeadlessGameTest, TwoLevelsThroughTheWholeFlowRaiseTheSavedLevelIndexByTw
     EXPECT_EQ(StoredLevelIndex(), *request.LevelIndex + 2);
 }
 
+// A bot that never orders loses this level to its three enemies; it restarts from the restart
+// menu, which replays the same level, and the loss moves the saved game nowhere.
+TEST_F(HeadlessGameTest, ALossGoesThroughTheRestartMenuToAReplayOfTheSameLevel) {
+    constexpr int LOST_LEVEL = 9;
+    GameRunRequest request = Request();
+    request.Bot = "idle";
+    request.LevelIndex = LOST_LEVEL;
+    request.Levels = 2;
+    ASSERT_TRUE(HeadlessGame::Play(content.Content, request, [this](const LevelReport& level) { levels.push_back(level); }));
+
+    ASSERT_EQ(levels.size(), 2u);
+    for (const LevelReport& level : levels) {
+        EXPECT_EQ(level.LevelIndex, LOST_LEVEL);
+        EXPECT_EQ(level.Won, false);
+        EXPECT_EQ(level.CoinsAfter, 0);
+    }
+    EXPECT_EQ(StoredLevelIndex(), LOST_LEVEL);
+}
+
 TEST_F(HeadlessGameTest, AnUnknownBotPlaysNothing) {
     GameRunRequest request = Request();
     request.Bot = "nobody";
