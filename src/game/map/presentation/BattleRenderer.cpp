@@ -246,9 +246,10 @@ void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const
     still.Opacity = 1.0f;
     const float margin = style.Outline + 3.0f;
     // Just the body's own box: every pixel of a sprite is blended each frame.
-    const float top = MutantBodyPainter::TopOf(body.Kind) + 0.03f;
+    const float top = (body.Look ? body.Look->Top() : MutantBodyPainter::TopOf(body.Kind)) + 0.03f;
     const float below = 0.03f;
-    const glm::ivec2 size(static_cast<int>(std::ceil(bucket * BODY_WIDTH * still.Pose.Squash.x + 2.0f * margin)),
+    const float width = body.Look ? body.Look->Width() : BODY_WIDTH;
+    const glm::ivec2 size(static_cast<int>(std::ceil(bucket * width * still.Pose.Squash.x + 2.0f * margin)),
                           static_cast<int>(std::ceil(bucket * (top + below) * still.Pose.Squash.y + 2.0f * margin)));
     const glm::vec2 pivot(std::floor(static_cast<float>(size.x) * 0.5f),
                           std::ceil(margin + bucket * top * still.Pose.Squash.y));

@@ -23,6 +23,11 @@ public:
     // `outlineWidth` 0 draws no outline.
     virtual void PaintBody(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body,
                            const BattlePalette& palette, float outlineWidth) const = 0;
+    // How far above the feet the look reaches (a hat, a halo), in body heights: the room its
+    // sprites are made with.
+    virtual float Top() const = 0;
+    // Twice the look's reach to either side of the feet, in body heights.
+    virtual float Width() const = 0;
     // Equal for looks that draw alike: part of the key of the sprites they are drawn into.
     virtual std::uint64_t LookKey() const = 0;
     virtual std::shared_ptr<const IMutantBodyLook> CopyLook() const = 0;

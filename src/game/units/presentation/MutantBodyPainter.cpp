@@ -147,15 +147,15 @@ struct Painter {
         }
     }
 
-    void Face() {
+    void Face(glm::vec2 eyesCenter = {0.0f, 0.62f}, float eyeSpacing = 0.15f) {
         const float look = body.Pose.Look;
-        const glm::vec2 center(look * 0.09f, 0.0f);
-        const glm::vec2 left = center + glm::vec2(-0.15f, 0.62f);
-        const glm::vec2 right = center + glm::vec2(0.15f, 0.62f);
+        const glm::vec2 center = eyesCenter + glm::vec2(look * 0.09f, 0.0f);
+        const glm::vec2 left = center + glm::vec2(-eyeSpacing, 0.0f);
+        const glm::vec2 right = center + glm::vec2(eyeSpacing, 0.0f);
         Eye(left, look, body.Face);
-        Eye(right, look, body.Face);
+        if (eyeSpacing > 0.0f) Eye(right, look, body.Face);
         if (body.Face == FaceStyle::Angry && !body.Pose.EyesClosed) Brows(left, right);
-        Mouth(center + glm::vec2(0.0f, 0.44f), body.Face);
+        Mouth(center + glm::vec2(0.0f, -0.18f), body.Face);
     }
 
     // Back to front: what sticks out behind the head, the feet, the torso, the face, the crown.
@@ -179,6 +179,12 @@ float MutantBodyPainter::TopOf(BodyKind kind) {
         case BodyKind::Crowned: return 1.2f;
     }
     return 1.0f;
+}
+
+void MutantBodyPainter::PaintFace(ShapePen& pen, const BodyPaint& body, const BattlePalette& palette,
+                                  glm::vec2 eyesCenter, float eyeSpacing) {
+    Painter painter{pen, body, palette, 0.0f};
+    painter.Face(eyesCenter, eyeSpacing);
 }
 
 void MutantBodyPainter::Paint(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body,

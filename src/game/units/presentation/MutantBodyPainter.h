@@ -36,6 +36,11 @@ public:
     // How far above the feet the top of a body of this kind reaches (horns, spikes and crowns
     // stand out), in body heights.
     static float TopOf(BodyKind kind);
+    // The face of `body` alone, its eyes `eyeSpacing` to each side of `eyesCenter` and the mouth
+    // below them, turned to the pose's look, in the pen's current frame (one unit = the body's
+    // height). For looks that draw their own body but wear the team's faces.
+    static void PaintFace(ShapePen& pen, const BodyPaint& body, const BattlePalette& palette, glm::vec2 eyesCenter,
+                          float eyeSpacing);
 };
 
 }  // namespace cf

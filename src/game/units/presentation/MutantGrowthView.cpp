@@ -87,6 +87,7 @@ float MutantGrowthView::StandingHeight() const {
 }
 
 float MutantGrowthView::TopHeight() const {
+    if (_bodyLook) return StandingHeight() * _bodyLook->Top();
     const MutantViewData* data = CurrentData();
     return StandingHeight() * (data ? MutantBodyPainter::TopOf(data->View.Kind) : 1.0f);
 }

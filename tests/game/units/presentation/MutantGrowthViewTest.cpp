@@ -260,6 +260,8 @@ public:
         pen.Batch().FillRoundedRect(feet - glm::vec2(height * 0.4f, height), glm::vec2(height * 0.8f, height), 0.0f,
                                     MAGENTA.Faded(body.Opacity));
     }
+    float Top() const override { return 1.0f; }
+    float Width() const override { return 0.8f; }
     std::uint64_t LookKey() const override { return 77; }
     std::shared_ptr<const IMutantBodyLook> CopyLook() const override { return std::make_shared<BoxLook>(); }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxLook>(); }
