@@ -32,7 +32,8 @@ PlayerMutantsStorage::PlayerMutantsStorage(std::vector<PlayerSkinData> mutants) 
     for (PlayerSkinData& skin : _mutants) {
         SceneObject& unit = _templates.CreateObject("PlayerSkin " + std::to_string(skin.ID()));
         unit.AddComponent<MutantUnit>();
-        unit.AddComponent<SkinLookComponent>(skin.Look());
+        // The classic look is the bands' own: those stacks grow horns and crowns as others do.
+        if (!(skin.Look() == SkinLook{})) unit.AddComponent<SkinLookComponent>(skin.Look());
         skin._unit = &unit;
     }
 }

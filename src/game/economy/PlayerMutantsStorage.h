@@ -9,8 +9,9 @@
 namespace cf {
 
 // The skins of the player's units, in authored order, with one stack template per skin: an
-// object carrying a MutantUnit and the skin's look (SkinLookComponent), kept in a template scene
-// of its own that is never live and only copied by the unit factory.
+// object carrying a MutantUnit and the skin's look (SkinLookComponent; none for the classic
+// look, whose stacks wear their power bands' bodies), kept in a template scene of its own that
+// is never live and only copied by the unit factory.
 //
 // There is always a default skin 0: one missing from the skins given is reported and the classic
 // look stands in for it.
