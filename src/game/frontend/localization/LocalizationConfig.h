@@ -26,6 +26,8 @@ public:
     // parse is reported as a warning naming the file and why.
     LanguageMap GetMap(Language language) const;
     LanguageMap GetDefaultMap() const { return GetMap(_defaultLanguage); }
+    // Whether `language` has a table of its own (which may still fail to parse).
+    bool HasTable(Language language) const { return FindAsset(language) != nullptr; }
 
     // The authoring check: every key of the default table must be in every other table with a
     // non-empty text. Lines, in order: a missing default table and each table that does not

@@ -46,7 +46,10 @@ void LocalizationService::Init() {
     if (_languageMap) return;
     const Language language = ChosenLanguage();
     _languageMap = _config.GetMap(language);
-    Log::Infof("Texts for {}: {} keys", LanguageName(language), _languageMap->Count());
+    // A language without a table of its own (the device's may be one we have no texts for) is
+    // served the default language's texts; the line names the texts actually shown.
+    const Language served = _config.HasTable(language) ? language : _config.DefaultLanguage();
+    Log::Infof("Texts for {}: {} keys", LanguageName(served), _languageMap->Count());
 }
 
 std::string LocalizationService::GetText(const std::string& key) {

@@ -54,22 +54,25 @@ struct LanguageChoiceCase {
     const char* DeviceCode;
     std::optional<Language> Override;
     const char* Expected;  // the text of "level"
+    const char* Served;    // the language the start-up line names
 };
 
 class LanguageChoice : public ServiceFixture, public ::testing::WithParamInterface<LanguageChoiceCase> {};
 
 TEST_P(LanguageChoice, OverrideWinsOverTheDeviceAndUnknownLanguagesUseTheDefault) {
     deviceCode = GetParam().DeviceCode;
+    LogCapture log;
     EXPECT_EQ(AddService(GetParam().Override).GetText("level"), GetParam().Expected);
+    EXPECT_TRUE(log.Contains(std::string("Texts for ") + GetParam().Served + ":"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageChoice,
-                         ::testing::Values(LanguageChoiceCase{"en", std::nullopt, "Level"},
-                                           LanguageChoiceCase{"zh", std::nullopt, "关卡"},
-                                           LanguageChoiceCase{"fr", std::nullopt, "关卡"},
-                                           LanguageChoiceCase{"", std::nullopt, "关卡"},
-                                           LanguageChoiceCase{"en", Language::ChineseSimplified, "关卡"},
-                                           LanguageChoiceCase{"zh", Language::English, "Level"}));
+                         ::testing::Values(LanguageChoiceCase{"en", std::nullopt, "Level", "English"},
+                                           LanguageChoiceCase{"zh", std::nullopt, "关卡", "ChineseSimplified"},
+                                           LanguageChoiceCase{"fr", std::nullopt, "关卡", "ChineseSimplified"},
+                                           LanguageChoiceCase{"", std::nullopt, "关卡", "ChineseSimplified"},
+                                           LanguageChoiceCase{"en", Language::ChineseSimplified, "关卡", "ChineseSimplified"},
+                                           LanguageChoiceCase{"zh", Language::English, "Level", "English"}));
 
 TEST_F(ServiceFixture, DeviceLanguageWhoseTableDoesNotParseUsesTheDefault) {
     LocalizationService& service = AddService(std::nullopt, TwoLanguages(BROKEN_TABLE));
