@@ -23,7 +23,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
                          ->expected(0, 1);
     auto* bot = app.add_option("--bot", o.bot, "The player bot (greedy, idle); in a window it plays along")
                     ->capture_default_str();
-    app.add_option("--level", o.level, "Headless: the level index to play (default: the stored one, or 0)")
+    app.add_option("--level", o.level, "The level index to play, saved before start-up (default: the saved one, or 0)")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--battle-only", o.battleOnly,
                  "Headless: play each level as a lone battle, without the menus, windows and adverts");
@@ -43,6 +43,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     app.add_option("--ads", o.ads, "Advert provider: none or simulated")->check(CLI::IsMember({"none", "simulated"}));
     app.add_option("--analytics", o.analyticsPath, "Append every analytics and statistics event to this file");
     app.add_option("--channel", o.channel, "The store channel name");
+    app.add_option("--event-log", o.eventLogPath, "Write every event of the game to this file, one JSON line each");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

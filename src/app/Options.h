@@ -15,6 +15,7 @@ struct Options {
     std::string prefsPath;      // empty: the default preferences file
     std::string logPath;        // empty: log to stderr only
     std::string screenshotPath; // empty: no screenshot at the end
+    std::string eventLogPath;   // non-empty: the game's events go here, one JSON line each
     std::string contentPath;    // empty: the content folder found beside the program
 
     // Content check: report every problem of a content folder and exit.

@@ -30,9 +30,13 @@ int ValidateContent(const std::filesystem::path& dir) {
     return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+std::filesystem::path PrefsPathFrom(const Options& options) {
+    return options.prefsPath.empty() ? PrefsStore::DefaultPath() : std::filesystem::path(options.prefsPath);
+}
+
 // The level a person would play next: the saved level index.
 int StoredLevelIndex(const Options& options) {
-    const PrefsStore prefs(options.prefsPath.empty() ? PrefsStore::DefaultPath() : std::filesystem::path(options.prefsPath));
+    const PrefsStore prefs(PrefsPathFrom(options));
     return std::max(0, prefs.GetInt(StorageKeyOf("LevelIndex"), 0));
 }
 
@@ -71,7 +75,7 @@ int PlayHeadless(const GameContent& content, const Options& options) {
 int PlayHeadlessGame(const GameContent& content, const std::filesystem::path& contentDir, const Options& options) {
     GameRunRequest request;
     request.ContentDir = contentDir;
-    request.PrefsPath = options.prefsPath.empty() ? PrefsStore::DefaultPath() : std::filesystem::path(options.prefsPath);
+    request.PrefsPath = PrefsPathFrom(options);
     request.LevelIndex = options.level;
     request.Levels = options.levels;
     request.Seed = options.seed;
@@ -118,7 +122,7 @@ int PlayInWindow(const GameContent& content, const std::filesystem::path& conten
     run.Game.LevelIndex = options.level;
     run.Game.Bot = options.botChosen ? options.bot : std::string();
     run.Game.Lang = LanguageOption::Override(options.lang);
-    run.PrefsPath = options.prefsPath.empty() ? PrefsStore::DefaultPath() : std::filesystem::path(options.prefsPath);
+    run.PrefsPath = PrefsPathFrom(options);
     run.Seed = options.seed;
     run.Frames = options.frames;
     run.ScreenshotPath = options.screenshotPath;

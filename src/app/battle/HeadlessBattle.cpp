@@ -16,13 +16,7 @@ BattleResult HeadlessBattle::Play(const GameContent& content, const BattleReques
         Log::Error("There is no bot called '" + request.Bot + "'");
         return result;
     }
-    RuntimeOptions options;
-    options.Headless = true;
-    options.Seed = request.Seed;
-    options.Frames = request.Frames;
-    options.Platform.Audio = false;
-    options.Platform.Haptics = false;
-    auto runtime = Runtime::Create(options);
+    auto runtime = Runtime::Create(RuntimeOptions::Silent(request.Seed, request.Frames));
     if (!runtime) return result;
     {
         BattleSession session(*runtime, content, request.LevelIndex, std::move(bot));

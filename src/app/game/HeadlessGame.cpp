@@ -154,12 +154,7 @@ bool HeadlessGame::Play(const GameContent& content, const GameRunRequest& reques
         Log::Error("There is no bot called '" + request.Bot + "'");
         return false;
     }
-    RuntimeOptions options;
-    options.Headless = true;
-    options.Seed = request.Seed;
-    options.Platform.Audio = false;
-    options.Platform.Haptics = false;
-    auto runtime = Runtime::Create(options);
+    auto runtime = Runtime::Create(RuntimeOptions::Silent(request.Seed));
     if (!runtime) return false;
     GameRun run(*runtime, content, request, std::move(bot), onLevel);
     return run.Run();

@@ -24,6 +24,17 @@ struct RuntimeOptions {
     std::uint64_t Seed = 1;                // the run's random seed
     std::optional<std::uint64_t> Frames;   // stop after this many frames
     PlatformOptions Platform;              // Headless above wins over Platform.Headless
+
+    // A run with no window, no sound and no haptics: a bot's or a simulation's.
+    static RuntimeOptions Silent(std::uint64_t seed, std::optional<std::uint64_t> frames = std::nullopt) {
+        RuntimeOptions options;
+        options.Headless = true;
+        options.Seed = seed;
+        options.Frames = frames;
+        options.Platform.Audio = false;
+        options.Platform.Haptics = false;
+        return options;
+    }
 };
 
 // One run of the engine: the clocks, the random source, the frame loop with its per-frame
