@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/json/JsonFile.h"
-#include "app/content/TableReader.h"
+#include "engine/json/JsonContentReader.h"
 
 namespace cf {
 
@@ -23,7 +23,7 @@ std::optional<json> Document(const std::filesystem::path& path, std::vector<std:
 }
 
 // A non-empty array at `at`; false (reported) otherwise.
-bool IsFilledArray(TableReader& reader, const json& object, std::string_view key, const JsonPointer& at) {
+bool IsFilledArray(JsonContentReader& reader, const json& object, std::string_view key, const JsonPointer& at) {
     const auto member = object.find(key);
     if (member == object.end()) {
         reader.Problem(at, "is missing");
@@ -36,7 +36,7 @@ bool IsFilledArray(TableReader& reader, const json& object, std::string_view key
     return true;
 }
 
-UpgradeStatLevelsConfig ReadUpgradeTable(TableReader& reader, const json& document, UpgradeType type) {
+UpgradeStatLevelsConfig ReadUpgradeTable(JsonContentReader& reader, const json& document, UpgradeType type) {
     const std::string key = UpgradeTypeName(type);
     const JsonPointer at = JsonPointer() / key;
     std::vector<UpgradeStatLevelData> levels;
@@ -62,7 +62,7 @@ UpgradeTables BalanceTablesLoader::LoadUpgrades(const std::filesystem::path& pat
     UpgradeTables tables;
     const auto document = Document(path, problems);
     if (!document) return tables;
-    TableReader reader(path.string(), problems);
+    JsonContentReader reader(path.string(), problems);
     if (!reader.IsObject(*document, JsonPointer())) return tables;
     reader.CheckKnown(*document, JsonPointer(), {"PowerStart", "TroopsGrowth", "PerksFreq"});
     tables.PowerStart = ReadUpgradeTable(reader, *document, UpgradeType::PowerStart);
@@ -76,7 +76,7 @@ RestartGrowFactorConfig BalanceTablesLoader::LoadRestartFactors(const std::files
     std::vector<GrowFactorData> factors;
     const auto document = Document(path, problems);
     if (!document) return RestartGrowFactorConfig(factors);
-    TableReader reader(path.string(), problems);
+    JsonContentReader reader(path.string(), problems);
     if (!reader.IsObject(*document, JsonPointer())) return RestartGrowFactorConfig(factors);
     reader.CheckKnown(*document, JsonPointer(), {"factors"});
     const JsonPointer at = JsonPointer() / "factors";

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/content/TableReader.h"
+#include "engine/json/JsonContentReader.h"
 
 namespace cf {
 
@@ -13,7 +13,7 @@ CameraSettings CameraSettingsLoader::Load(const std::filesystem::path& path, std
         problems.push_back(loaded.Error);
         return settings;
     }
-    TableReader reader(path.string(), problems);
+    JsonContentReader reader(path.string(), problems);
     const nlohmann::json& document = *loaded.Document;
     if (!reader.IsObject(document, JsonPointer())) return settings;
     reader.CheckKnown(document, JsonPointer(), {"field_of_view"});

@@ -1,16 +1,9 @@
 #include "game/ai/EnemyContentReader.h"
 
-#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cf {
-
-void EnemyContentReader::Problem(const JsonPointer& at, std::string_view problem) { Report(JsonFile::Problem(_name, at, problem)); }
-
-void EnemyContentReader::Report(std::string problem) {
-    _problems.push_back(std::move(problem));
-    ++_count;
-}
 
 bool EnemyContentReader::ReadSeconds(const nlohmann::json& object, std::string_view key, glm::vec2& out,
                                 const JsonPointer& at) {
@@ -44,19 +37,6 @@ bool EnemyContentReader::ReadChance(const nlohmann::json& object, std::string_vi
     }
     out = chance;
     return true;
-}
-
-bool EnemyContentReader::IsObject(const nlohmann::json& value, const JsonPointer& at) {
-    if (value.is_object()) return true;
-    Problem(at, "must be an object");
-    return false;
-}
-
-void EnemyContentReader::CheckKnown(const nlohmann::json& object, const JsonPointer& at,
-                               std::initializer_list<std::string_view> known) {
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(known.begin(), known.end(), key) == known.end()) Problem(at / key, "is not a known field");
-    }
 }
 
 }  // namespace cf

@@ -6,7 +6,7 @@
 
 #include "engine/json/JsonFile.h"
 #include "game/map/presentation/ColorsContentLoader.h"
-#include "game/map/presentation/ContentReader.h"
+#include "engine/json/JsonContentReader.h"
 
 namespace cf {
 namespace {
@@ -16,7 +16,7 @@ using json = nlohmann::json;
 // A number of `object` that must be above `minimum` (or at least it, with `inclusive`); a bad
 // one is reported and `out` keeps its value.
 template <class T>
-void Bounded(ContentReader& reader, const json& object, const JsonPointer& at, std::string_view name, T& out,
+void Bounded(JsonContentReader& reader, const json& object, const JsonPointer& at, std::string_view name, T& out,
              double minimum, bool inclusive) {
     T value = out;
     if (!reader.Read(object, name, value, at, false)) return;
@@ -27,7 +27,7 @@ void Bounded(ContentReader& reader, const json& object, const JsonPointer& at, s
     out = value;
 }
 
-void Section(ContentReader& reader, const json& document, const std::string& name,
+void Section(JsonContentReader& reader, const json& document, const std::string& name,
              const std::function<void(const json&, const JsonPointer&)>& read) {
     const auto found = document.find(name);
     if (found == document.end() || found->is_null()) return;
@@ -35,7 +35,7 @@ void Section(ContentReader& reader, const json& document, const std::string& nam
     if (reader.IsObject(*found, at)) read(*found, at);
 }
 
-void ReadMultipliers(ContentReader& reader, const json& section, const JsonPointer& at, std::vector<int>& out) {
+void ReadMultipliers(JsonContentReader& reader, const json& section, const JsonPointer& at, std::vector<int>& out) {
     std::vector<int> multipliers;
     if (!reader.Read(section, "multipliers", multipliers, at, false)) return;
     if (multipliers.empty()) {
@@ -51,7 +51,7 @@ void ReadMultipliers(ContentReader& reader, const json& section, const JsonPoint
     out = std::move(multipliers);
 }
 
-void ReadCurve(ContentReader& reader, const json& section, const JsonPointer& at, LoadingCurve& out) {
+void ReadCurve(JsonContentReader& reader, const json& section, const JsonPointer& at, LoadingCurve& out) {
     const auto found = section.find("moveCurve");
     if (found == section.end() || found->is_null()) return;
     const JsonPointer where = at / "moveCurve";
@@ -81,20 +81,20 @@ void ReadCurve(ContentReader& reader, const json& section, const JsonPointer& at
     out = LoadingCurve(std::move(keys));
 }
 
-void ReadRewardBar(ContentReader& reader, const json& section, const JsonPointer& at, RewardBarSettings& out) {
+void ReadRewardBar(JsonContentReader& reader, const json& section, const JsonPointer& at, RewardBarSettings& out) {
     reader.CheckKnown(section, at, {"multipliers", "moveDuration", "moveCurve"});
     ReadMultipliers(reader, section, at, out.Multipliers);
     Bounded(reader, section, at, "moveDuration", out.MoveDuration, 0.0, false);
     ReadCurve(reader, section, at, out.MoveCurve);
 }
 
-void ReadCoinsSpreader(ContentReader& reader, const json& section, const JsonPointer& at, CoinsSpreaderSettings& out) {
+void ReadCoinsSpreader(JsonContentReader& reader, const json& section, const JsonPointer& at, CoinsSpreaderSettings& out) {
     reader.CheckKnown(section, at, {"spreadRadius", "moveDurationFactor"});
     Bounded(reader, section, at, "spreadRadius", out.SpreadRadius, 0.0, true);
     Bounded(reader, section, at, "moveDurationFactor", out.MoveDurationFactor, 0.0, false);
 }
 
-WinscreenMapData ReadMapPicture(ContentReader& reader, const json& entry, const JsonPointer& at) {
+WinscreenMapData ReadMapPicture(JsonContentReader& reader, const json& entry, const JsonPointer& at) {
     WinscreenMapData picture;
     if (!reader.IsObject(entry, at)) return picture;
     reader.CheckKnown(entry, at, {"background", "map"});
@@ -116,7 +116,7 @@ WinscreenMapData ReadMapPicture(ContentReader& reader, const json& entry, const 
     return picture;
 }
 
-void ReadWinscreenMap(ContentReader& reader, const json& document, std::vector<WinscreenMapData>& out) {
+void ReadWinscreenMap(JsonContentReader& reader, const json& document, std::vector<WinscreenMapData>& out) {
     const auto found = document.find("winscreenMap");
     if (found == document.end() || found->is_null()) return;
     const JsonPointer at = JsonPointer() / "winscreenMap";
@@ -148,7 +148,7 @@ EconomyContentLoad EconomyContent::Parse(std::string_view text, std::string_view
 
 EconomyContentLoad EconomyContent::FromJson(const nlohmann::json& document, std::string_view name) {
     EconomyContentLoad load;
-    ContentReader reader(name, load.Problems);
+    JsonContentReader reader(name, load.Problems);
     if (!document.is_object()) {
         reader.Problem(JsonPointer(), "must be an object of sections");
         return load;

@@ -10,7 +10,7 @@
 #include "engine/json/JsonFile.h"
 #include "game/economy/PlayerMutantsStorage.h"
 #include "game/map/presentation/ColorsContentLoader.h"
-#include "game/map/presentation/ContentReader.h"
+#include "engine/json/JsonContentReader.h"
 
 namespace cf {
 
@@ -183,7 +183,7 @@ private:
         return std::make_unique<LevelSkinLocker>(defaultLevel, LocalizationString(std::move(unlockOnLocal)));
     }
 
-    ContentReader _reader;
+    JsonContentReader _reader;
     const std::vector<std::string>& _problems;
 };
 

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <optional>
 #include <set>
 
 #include <fmt/format.h>
 
-#include "engine/json/JsonField.h"
-#include "engine/json/JsonFile.h"
+#include "engine/json/JsonContentReader.h"
 #include "game/map/TeamIDExtensions.h"
 
 namespace cf {
@@ -18,31 +16,10 @@ namespace {
 
 using nlohmann::json;
 
-// Reads one document, collecting every problem instead of stopping at the first.
-class TemplateReader {
+// The level file's reader, with the shapes its fields share: points, number arrays and teams.
+class TemplateReader : public JsonContentReader {
 public:
-    TemplateReader(std::string_view name, std::vector<std::string>& problems) : _name(name), _problems(problems) {}
-
-    void Problem(const JsonPointer& at, std::string_view problem) {
-        _problems.push_back(JsonFile::Problem(_name, at, problem));
-    }
-
-    // Member `key` as T into `out`: false when it is absent (a problem when `required`) or bad.
-    template <class T>
-    bool Read(const json& object, std::string_view key, T& out, const JsonPointer& at, bool required = true) {
-        const auto member = object.find(key);
-        if (member == object.end() || member->is_null()) {
-            if (required) Problem(at / std::string(key), "is missing");
-            return false;
-        }
-        try {
-            out = JsonField::As<T>(*member, at / std::string(key));
-            return true;
-        } catch (const JsonValueError& error) {
-            _problems.push_back(JsonFile::Problem(_name, error.what()));
-            return false;
-        }
-    }
+    using JsonContentReader::JsonContentReader;
 
     // An array of exactly `size` numbers.
     bool ReadNumbers(const json& object, std::string_view key, std::size_t size, std::vector<float>& out,
@@ -65,23 +42,6 @@ public:
         Problem(at, fmt::format("'{}' is not a team (None, Player, Enemy_1, Enemy_2 or Enemy_3)", name));
         return std::nullopt;
     }
-
-    // Members other than `known` are reported: a misspelt field would otherwise be ignored.
-    void CheckKnown(const json& object, const JsonPointer& at, std::initializer_list<std::string_view> known) {
-        for (const auto& [key, value] : object.items()) {
-            if (std::find(known.begin(), known.end(), key) == known.end()) Problem(at / key, "is not a known field");
-        }
-    }
-
-    bool IsObject(const json& value, const JsonPointer& at) {
-        if (value.is_object()) return true;
-        Problem(at, "must be an object");
-        return false;
-    }
-
-private:
-    std::string _name;
-    std::vector<std::string>& _problems;
 };
 
 void CheckPositive(TemplateReader& reader, float value, const JsonPointer& at) {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json/JsonFile.h"
+#include "engine/json/JsonContentReader.h"
 
 namespace cf {
 
@@ -13,13 +13,10 @@ namespace {
 using json = nlohmann::json;
 using Pointer = json::json_pointer;
 
-class Reader {
+// The publisher file's reader, with the kinds of value the file holds.
+class Reader : public JsonContentReader {
 public:
-    Reader(const std::string& path, std::vector<std::string>& problems) : _path(path), _problems(problems) {}
-
-    void Problem(const Pointer& pointer, const std::string& what) {
-        _problems.push_back(JsonFile::Problem(_path, pointer, what));
-    }
+    using JsonContentReader::JsonContentReader;
 
     std::string Text(const json& value, const Pointer& pointer) {
         if (value.is_string() && !value.get<std::string>().empty()) return value.get<std::string>();
@@ -71,10 +68,6 @@ public:
         }
         return products;
     }
-
-private:
-    const std::string& _path;
-    std::vector<std::string>& _problems;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/json/JsonFile.h"
+#include "engine/json/JsonContentReader.h"
 #include "game/map/TeamIDExtensions.h"
 #include "game/map/presentation/ColorsContentLoader.h"
 
@@ -21,12 +21,10 @@ namespace {
 using json = nlohmann::json;
 using Pointer = json::json_pointer;
 
-// Reads one document, noting every problem with the file's name and the value's pointer.
-class Reader {
+// The interface settings' reader: every setting may be left out, and one that is there must be sound.
+class Reader : public JsonContentReader {
 public:
-    Reader(std::string_view name, std::vector<std::string>& problems) : _name(name), _problems(problems) {}
-
-    void Problem(const Pointer& at, const std::string& what) { _problems.push_back(JsonFile::Problem(_name, at, what)); }
+    using JsonContentReader::JsonContentReader;
 
     // Calls `read` with the section's object when the document has it.
     void Section(const json& document, const std::string& name, const std::function<void(const json&, const Pointer&)>& read) {
@@ -140,14 +138,10 @@ public:
             return;
         }
         std::vector<Color> colors(value.size());
-        const std::size_t before = _problems.size();
+        const std::size_t before = ProblemCount();
         for (std::size_t i = 0; i < value.size(); ++i) ColorValue(value[i], at / i, colors[i]);
-        if (_problems.size() == before) out = std::move(colors);
+        if (ProblemCount() == before) out = std::move(colors);
     }
-
-private:
-    std::string_view _name;
-    std::vector<std::string>& _problems;
 };
 
 void ReadLoader(Reader& reader, const json& section, const Pointer& at, LoaderSettings& out) {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/json/JsonFile.h"
-#include "game/map/presentation/ContentReader.h"
+#include "engine/json/JsonContentReader.h"
 #include "game/map/TeamIDExtensions.h"
 
 namespace cf {
@@ -47,7 +47,7 @@ constexpr std::array<std::pair<std::string_view, Color BattlePalette::*>, 17> BA
 }};
 
 // Member `key` of `object` as a colour into `out`; a missing one is a problem when `required`.
-void ReadColor(ContentReader& reader, const json& object, std::string_view key, Color& out, const JsonPointer& at,
+void ReadColor(JsonContentReader& reader, const json& object, std::string_view key, Color& out, const JsonPointer& at,
                bool required) {
     const JsonPointer memberAt = at / std::string(key);
     const auto member = object.find(key);
@@ -64,7 +64,7 @@ void ReadColor(ContentReader& reader, const json& object, std::string_view key, 
 }
 
 template <std::size_t N, class Record>
-void CheckColorNames(ContentReader& reader, const json& object, const JsonPointer& at,
+void CheckColorNames(JsonContentReader& reader, const json& object, const JsonPointer& at,
                      const std::array<std::pair<std::string_view, Color Record::*>, N>& fields) {
     reader.CheckKnown(
         object, at,
@@ -74,7 +74,7 @@ void CheckColorNames(ContentReader& reader, const json& object, const JsonPointe
         "colour");
 }
 
-void ReadTeams(ContentReader& reader, const json& document, ColorsContent& content) {
+void ReadTeams(JsonContentReader& reader, const json& document, ColorsContent& content) {
     const JsonPointer at = JsonPointer() / "teams";
     const auto teams = document.find("teams");
     if (teams == document.end()) {
@@ -103,7 +103,7 @@ void ReadTeams(ContentReader& reader, const json& document, ColorsContent& conte
     content.Scheme = CellsColorsScheme(std::move(materials));
 }
 
-void ReadBattle(ContentReader& reader, const json& document, ColorsContent& content) {
+void ReadBattle(JsonContentReader& reader, const json& document, ColorsContent& content) {
     const JsonPointer at = JsonPointer() / "battle";
     const auto battle = document.find("battle");
     if (battle == document.end() || !reader.IsObject(*battle, at)) return;
@@ -147,7 +147,7 @@ ColorsContentLoad ColorsContentLoader::Parse(std::string_view text, std::string_
 
 ColorsContentLoad ColorsContentLoader::FromJson(const json& document, std::string_view name) {
     ColorsContentLoad result;
-    ContentReader reader(name, result.Problems);
+    JsonContentReader reader(name, result.Problems);
     if (!reader.IsObject(document, JsonPointer())) return result;
     for (const auto& [key, value] : document.items()) {
         if (key != "teams" && key != "battle") reader.Problem(JsonPointer() / key, "is not a known section");

@@ -7,7 +7,7 @@
 
 #include "engine/json/JsonFile.h"
 #include "game/map/TeamIDExtensions.h"
-#include "game/map/presentation/ContentReader.h"
+#include "engine/json/JsonContentReader.h"
 
 namespace cf {
 
@@ -50,7 +50,7 @@ std::string Names(const std::array<std::pair<std::string_view, T>, N>& names) {
 
 // A name from `names` read from member `key`; nothing (reported) when absent or unknown.
 template <class T, std::size_t N>
-std::optional<T> ReadName(ContentReader& reader, const json& object, std::string_view key,
+std::optional<T> ReadName(JsonContentReader& reader, const json& object, std::string_view key,
                           const std::array<std::pair<std::string_view, T>, N>& names, const JsonPointer& at) {
     std::string text;
     if (!reader.Read(object, key, text, at, true)) return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<T> ReadName(ContentReader& reader, const json& object, std::string
 }
 
 // An array of exactly two numbers.
-bool ReadPair(ContentReader& reader, const json& object, std::string_view key, glm::vec2& out, const JsonPointer& at,
+bool ReadPair(JsonContentReader& reader, const json& object, std::string_view key, glm::vec2& out, const JsonPointer& at,
               bool required) {
     std::vector<float> numbers;
     if (!reader.Read(object, key, numbers, at, required)) return false;
@@ -75,7 +75,7 @@ bool ReadPair(ContentReader& reader, const json& object, std::string_view key, g
 
 class TeamLookReader {
 public:
-    TeamLookReader(ContentReader& reader, const std::vector<std::string>& problems)
+    TeamLookReader(JsonContentReader& reader, const std::vector<std::string>& problems)
         : _reader(reader), _problems(problems) {}
 
     // False when the look had problems.
@@ -191,7 +191,7 @@ private:
             Problem(ragdollAt / "duration", "must be greater than 0");
     }
 
-    ContentReader& _reader;
+    JsonContentReader& _reader;
     const std::vector<std::string>& _problems;
 };
 
@@ -211,7 +211,7 @@ StacksConfigLoad StacksConfigLoader::Parse(std::string_view text, std::string_vi
 
 StacksConfigLoad StacksConfigLoader::FromJson(const json& document, std::string_view name) {
     StacksConfigLoad result;
-    ContentReader reader(name, result.Problems);
+    JsonContentReader reader(name, result.Problems);
     if (!reader.IsObject(document, JsonPointer())) return result;
     reader.CheckKnown(document, JsonPointer(), {"teams"});
     const JsonPointer at = JsonPointer() / "teams";
