@@ -83,6 +83,7 @@ int PlayHeadlessGame(const GameContent& content, const std::filesystem::path& co
     request.TimeLimit = options.timeLimit;
     request.Frames = options.frames;
     request.Publisher = PublisherFrom(options, contentDir);
+    request.EventLogPath = options.eventLogPath;
     const bool played = HeadlessGame::Play(content, request, [](const LevelReport& level) { std::cout << level.Line() << std::endl; });
     return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -129,6 +130,7 @@ int PlayInWindow(const GameContent& content, const std::filesystem::path& conten
     run.ScriptPath = options.scriptPath;
     run.FrameStats = options.frameStats;
     run.Game.Publisher = PublisherFrom(options, contentDir);
+    run.Game.EventLogPath = options.eventLogPath;
     return WindowRun::Play(content, std::move(run));
 }
 

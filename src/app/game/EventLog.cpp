@@ -73,6 +73,7 @@ void EventLog::Watch(GameServices& game) {
         .AddTo(_lifetime);
     WatchCoins(storage);
     if (Level* level = game.LevelBuilder().CurrentLevel()) WatchLevel(*level, storage);
+    WatchOrders(game.Attacker());
     WatchAdverts(game);
     WatchAnalytics(game);
 }

@@ -47,7 +47,7 @@ public:
     bool IsWriting() const;
 
     // Listens to the game from now on: every level it builds (and the one already built), the
-    // stored coins, the adverts and the analytics, and the state machine if it was started
+    // player's orders, the stored coins, the adverts and the analytics, and the state machine if it was started
     // without this log's StateEnteredListener. Call it before GameServices::Start and hand Start
     // that listener, so the start-up states are heard too. The player's orders come from the
     // attack launcher, through WatchOrders. Once; a second call is reported and ignored.

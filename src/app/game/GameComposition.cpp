@@ -1,6 +1,7 @@
 #include "app/game/GameComposition.h"
 
 #include "app/content/GameContent.h"
+#include "app/game/EventLog.h"
 #include "engine/runtime/Runtime.h"
 
 namespace cf {
@@ -21,6 +22,18 @@ GameSetup GameComposition::Setup(Runtime& runtime, PrefsStore& prefs, PublisherS
         .Feedback = feedback,
         .Network = _network,
     };
+}
+
+void GameComposition::Start(GameServices& game, EventLog* log, std::function<void(const std::string&)> onStateEntered) {
+    if (!log) {
+        game.Start(std::move(onStateEntered));
+        return;
+    }
+    log->Watch(game);
+    game.Start([written = log->StateEnteredListener(), then = std::move(onStateEntered)](const std::string& state) {
+        written(state);
+        if (then) then(state);
+    });
 }
 
 }  // namespace cf

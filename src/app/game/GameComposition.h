@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "app/game/GameAssets.h"
 #include "game/flow/states/GameServices.h"
@@ -8,6 +10,7 @@
 
 namespace cf {
 
+class EventLog;
 class IBattleFeedback;
 class PrefsStore;
 class PublisherServices;
@@ -29,6 +32,10 @@ public:
     GameSetup Setup(Runtime& runtime, PrefsStore& prefs, PublisherServices& publisher, IBattleFeedback& feedback);
 
     const GameAssets& Assets() const { return _assets; }
+
+    // Starts `game`, with `log` (when there is one) watching it from its first state on;
+    // `onStateEntered` (may be empty) hears every state entered after the log has.
+    static void Start(GameServices& game, EventLog* log, std::function<void(const std::string&)> onStateEntered);
 
 private:
     const GameContent& _content;

@@ -5,6 +5,7 @@
 
 #include "app/battle/PlayerBots.h"
 #include "app/content/GameContent.h"
+#include "app/game/EventLog.h"
 #include "app/game/FlowBot.h"
 #include "app/game/GameComposition.h"
 #include "engine/core/Log.h"
@@ -51,8 +52,9 @@ public:
         _publisherUpdates = runtime.Updates().Add([this](const Time& time) { _publisher.Update(time.UnscaledDeltaTime()); });
         runtime.GetScene().CreateObject("Localization").AddComponent<LocalizationService>(_composition.Assets().Texts,
                                                                                     Language::English);
+        if (!request.EventLogPath.empty()) _eventLog = std::make_unique<EventLog>(request.EventLogPath, runtime.GetTime());
         _game = std::make_unique<GameServices>(_composition.Setup(runtime, _prefs, _publisher, _feedback));
-        _game->Start([this](const std::string& state) { Entered(state); });
+        GameComposition::Start(*_game, _eventLog.get(), [this](const std::string& state) { Entered(state); });
         _bot = std::make_unique<FlowBot>(runtime, *_game, std::move(bot));
     }
 
@@ -128,6 +130,7 @@ private:
     PublisherServices _publisher;
     Disposable _publisherUpdates;
     NullBattleFeedback _feedback;
+    std::unique_ptr<EventLog> _eventLog;
     std::unique_ptr<GameServices> _game;
     std::unique_ptr<FlowBot> _bot;
 

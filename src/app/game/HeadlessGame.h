@@ -23,6 +23,7 @@ struct GameRunRequest {
     double TimeLimit = 600.0;          // game seconds a level may last before the run gives up
     std::optional<std::uint64_t> Frames;  // stop after this many frames
     PublisherSettings Publisher;
+    std::filesystem::path EventLogPath;  // non-empty: every event of the game, one JSON line each
 };
 
 // How one level went. Won unset: undecided when the run ended.

@@ -1,6 +1,7 @@
 #include "app/window/WindowGame.h"
 
 #include "app/battle/PlayerBots.h"
+#include "app/game/EventLog.h"
 #include "app/game/FlowBot.h"
 #include "app/window/FrameStats.h"
 #include "engine/core/Log.h"
@@ -111,7 +112,9 @@ void WindowGame::StartGame() {
     _game->LevelBuilder().AddPartsBuilder(_view.PartsBuilder());
     _view.ListenFor(_game->Selector().Data);
     FollowScreen();
-    _game->Start(_settings.OnStateEntered);
+    if (!_settings.EventLogPath.empty())
+        _eventLog = std::make_unique<EventLog>(_settings.EventLogPath, _runtime.GetTime());
+    GameComposition::Start(*_game, _eventLog.get(), _settings.OnStateEntered);
     if (std::unique_ptr<IPlayerBot> bot = BotFor(_settings.Bot))
         _bot = std::make_unique<FlowBot>(_runtime, *_game, std::move(bot));
 }

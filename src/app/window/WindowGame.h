@@ -17,6 +17,7 @@
 namespace cf {
 
 class Canvas;
+class EventLog;
 class FlowBot;
 class FrameStats;
 class GameServices;
@@ -34,6 +35,7 @@ struct WindowGameSettings {
     std::optional<Language> Lang;      // none: the device's language
     FrameStats* Stats = nullptr;       // measures every frame when given; outlives the game
     PublisherSettings Publisher;       // remote values, adverts, analytics, channel
+    std::filesystem::path EventLogPath;  // non-empty: every event of the game, one JSON line each
     // Told of every state the game enters, by class name, from the first on; may be empty.
     std::function<void(const std::string&)> OnStateEntered;
 };
@@ -81,6 +83,7 @@ private:
     SceneObject* _loadingObject = nullptr;
     Canvas* _loadingCanvas = nullptr;
     bool _loaded = false;
+    std::unique_ptr<EventLog> _eventLog;
     std::unique_ptr<GameServices> _game;
     std::unique_ptr<FlowBot> _bot;
     CompositeDisposable _frame;

@@ -172,6 +172,7 @@ public:
     GameStorage& Storage() { return _storage; }
     LevelBulder& LevelBuilder() { return _levelBuilder; }
     CellsSelector& Selector() { return _selector; }
+    const CellsAttacker& Attacker() const { return _attacker; }
     LevelAnalytic& Analytic() { return _levelAnalytic; }
     ZLAdsManager& AdsManager() { return _zlAds; }
     Canvas& GameCanvas() const { return *_canvas; }
