@@ -129,6 +129,10 @@ TEST(EventLogTest, AWonFirstLevelIsWrittenFromTheStartUpToTheWinScreen) {
     const std::size_t coins = Find(lines, {{"event", "coins_changed"}, {"old", 0}, {"new", 20 - 5 + 4}});
     const std::size_t celebration = Find(lines, {{"event", "state_entered"}, {"state", "PreResultState"}});
     ASSERT_NE(turn, std::string::npos) << "the drag was an attack turn";
+    const std::size_t order = Find(lines, {{"event", "player_order"}, {"to", "camp"}, {"attack", true}});
+    ASSERT_NE(order, std::string::npos) << "the game's own launcher is watched";
+    EXPECT_EQ(lines[order]["from"], json::array({"home"}));
+    EXPECT_LT(order, capture);
     ASSERT_NE(capture, std::string::npos);
     ASSERT_NE(completed, std::string::npos);
     ASSERT_NE(coins, std::string::npos);
