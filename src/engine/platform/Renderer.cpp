@@ -41,6 +41,9 @@ Renderer::Renderer(SdlPtr<SDL_Renderer> renderer, SdlPtr<SDL_Surface> target)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Untextured geometry uses the renderer's blend mode; shapes fade at their soft edges.
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+    _spritesSupported = SpriteCache::Supported(*this);
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 glm::ivec2 Renderer::OutputSize() const {

@@ -10,6 +10,7 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/SdlHandles.h"
 #include "engine/platform/ShapeBatch.h"
+#include "engine/platform/SpriteCache.h"
 #include "engine/platform/Texture.h"
 
 namespace cf {
@@ -47,6 +48,16 @@ public:
     SDL_Renderer* Raw() const { return _renderer.get(); }
     glm::ivec2 OutputSize() const;
     std::string_view DriverName() const;
+    // Drawing on the processor (SDL's software renderer): blended triangles and turned copies
+    // are dear there.
+    bool IsSoftware() const { return _software; }
+
+    // Pictures painted once and kept for as long as this renderer lives, for drawers that have no
+    // cache of their own (the user interface's images). Straight alpha: a sprite lies over the
+    // picture as its shapes would have. Usable only when SpritesSupported().
+    SpriteCache& Sprites() { return _sprites; }
+    // Whether the renderer can paint into textures, so sprites can be made at all.
+    bool SpritesSupported() const { return _spritesSupported; }
 
     // The pending shapes; drawn at the next Flush() or any other drawing call.
     ShapeBatch& Shapes() { return _pending; }
@@ -68,10 +79,15 @@ public:
     bool SaveScreenshot(const std::string& path);
 
 private:
+    static constexpr std::size_t SPRITE_CAPACITY = 512;
+
     Renderer(SdlPtr<SDL_Renderer> renderer, SdlPtr<SDL_Surface> target);
 
     SdlPtr<SDL_Surface> _target;  // off-screen pixels; outlives the renderer that draws on it
     SdlPtr<SDL_Renderer> _renderer;
+    SpriteCache _sprites{SPRITE_CAPACITY, true};  // destroyed before the renderer its textures are on
+    bool _spritesSupported = false;
+    bool _software = false;
     ShapeBatch _pending;
 };
 

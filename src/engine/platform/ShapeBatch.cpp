@@ -117,7 +117,11 @@ void ShapeBatch::FillRing(glm::vec2 center, float innerRadius, float outerRadius
 }
 
 void ShapeBatch::FillEllipseRing(glm::vec2 center, glm::vec2 innerRadii, glm::vec2 outerRadii, Color color) {
-    FillBand(center, innerRadii, outerRadii, 0.0f, 2.0f * PI, color);
+    // A closed band meets itself where it starts. SDL's software fill can leave that seam
+    // uncovered when it runs straight along a row of pixels (drawing into textures), so the
+    // ring starts at a slant.
+    constexpr float SEAM = 0.3f;  // radians
+    FillBand(center, innerRadii, outerRadii, SEAM, SEAM + 2.0f * PI, color);
 }
 
 void ShapeBatch::FillArc(glm::vec2 center, float innerRadius, float outerRadius, float startAngle, float endAngle,

@@ -1,6 +1,9 @@
-#include "game/map/presentation/SpriteCache.h"
+#include "engine/platform/SpriteCache.h"
 
 #include <SDL.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Renderer.h"
@@ -52,12 +55,47 @@ bool SpriteCache::Begin(Renderer& renderer, std::uint64_t key, glm::ivec2 size, 
 
 const Texture* SpriteCache::End(Renderer& renderer, std::uint64_t key, glm::ivec2 size) {
     renderer.Flush();
+    std::vector<Uint32> pixels;
+    if (_straight) ReadBack(renderer, size, pixels);
     SDL_SetRenderTarget(renderer.Raw(), _previousTarget);
+    if (!pixels.empty()) Straighten(renderer, size, pixels);
     ++_painted;
     Entry& entry = _entries[key];
     entry.Image = std::make_unique<Texture>(std::move(_making), size);
     entry.LastUsed = _frame;
     return entry.Image.get();
+}
+
+// The sprite being painted, while it is still the target; empty (logged) when it can't be read.
+void SpriteCache::ReadBack(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels) {
+    pixels.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    if (SDL_RenderReadPixels(renderer.Raw(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), size.x * 4) != 0) {
+        Log::Errorf("Can't read a {}x{} sprite back: {}", size.x, size.y, SDL_GetError());
+        pixels.clear();
+    }
+}
+
+// Divides each partly covered pixel's colour by its cover and puts the result into a plain
+// texture in place of the painted one; the painted one stays if that fails.
+void SpriteCache::Straighten(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels) {
+    for (Uint32& pixel : pixels) {
+        const Uint32 alpha = pixel >> 24;
+        if (alpha == 0 || alpha == 255) continue;
+        auto straight = [alpha](Uint32 channel) { return std::min<Uint32>(255u, (channel * 255u + alpha / 2u) / alpha); };
+        pixel = (alpha << 24) | (straight((pixel >> 16) & 0xFFu) << 16) | (straight((pixel >> 8) & 0xFFu) << 8) |
+                straight(pixel & 0xFFu);
+    }
+    SdlPtr<SDL_Texture> plain(
+        SDL_CreateTexture(renderer.Raw(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!plain || SDL_UpdateTexture(plain.get(), nullptr, pixels.data(), size.x * 4) != 0) {
+        Log::Errorf("Can't make a {}x{} sprite: {}", size.x, size.y, SDL_GetError());
+        return;
+    }
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(_making.get(), &blend);
+    SDL_SetTextureBlendMode(plain.get(), blend);
+    SDL_SetTextureScaleMode(plain.get(), SDL_ScaleModeLinear);
+    _making = std::move(plain);
 }
 
 }  // namespace cf

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
+
+#include <SDL_stdinc.h>
 
 #include <glm/vec2.hpp>
 
@@ -24,13 +27,21 @@ class Renderer;
 // everything it shows; missing ones are painted on demand, and the least recently used go when
 // the cache is full.
 //
+// Blending into a clear sprite leaves its partly covered pixels premultiplied by their cover, so
+// soft edges come out darker than drawn straight on the screen. A cache made with `straight`
+// alpha divides that back out once a sprite is painted: it then lies over anything exactly as
+// its shapes would, at the price of reading the sprite back once.
+//
 // Lifetime: the textures belong to the renderer that made them; the cache starts afresh when
 // it is used with another renderer, and must be destroyed before its renderer.
 class SpriteCache {
 public:
     static constexpr std::size_t DEFAULT_CAPACITY = 1536;
 
-    explicit SpriteCache(std::size_t capacity = DEFAULT_CAPACITY) : _capacity(capacity) {}
+    explicit SpriteCache(std::size_t capacity = DEFAULT_CAPACITY, bool straight = false)
+        : _capacity(capacity), _straight(straight) {}
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
 
     // False when the renderer cannot draw into textures; then nothing can be cached.
     static bool Supported(Renderer& renderer);
@@ -50,6 +61,8 @@ public:
     // Starts a frame: sprites used from now on count as recent.
     void NextFrame() { ++_frame; }
     void Clear() { _entries.clear(); }
+    // Forgets one sprite (one whose look is gone for good); nothing when it is not there.
+    void Drop(std::uint64_t key) { _entries.erase(key); }
     std::size_t Size() const { return _entries.size(); }
     // Sprites painted so far (misses), for tests and tuning.
     std::size_t Painted() const { return _painted; }
@@ -64,8 +77,11 @@ private:
     bool Begin(Renderer& renderer, std::uint64_t key, glm::ivec2 size, bool opaque);
     const Texture* End(Renderer& renderer, std::uint64_t key, glm::ivec2 size);
     void EvictOldest();
+    void ReadBack(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels);
+    void Straighten(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels);
 
     std::size_t _capacity;
+    bool _straight;
     std::unordered_map<std::uint64_t, Entry> _entries;
     SdlPtr<SDL_Texture> _making;       // the sprite being painted
     SDL_Texture* _previousTarget = nullptr;

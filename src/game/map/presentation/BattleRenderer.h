@@ -8,7 +8,7 @@
 
 #include "game/map/presentation/BattlePalette.h"
 #include "game/map/presentation/ShapePen.h"
-#include "game/map/presentation/SpriteCache.h"
+#include "engine/platform/SpriteCache.h"
 
 namespace cf {
 
