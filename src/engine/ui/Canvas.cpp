@@ -121,6 +121,7 @@ void Canvas::Draw(Renderer& renderer) {
     SetScreenSize(renderer.OutputSize());
     EnsureLayout();
     if (!Owner().ActiveInHierarchy()) return;
+    renderer.Sprites().NextFrame();
     _draw._renderer = &renderer;
     _draw._text = _text;
     _draw._sprites = _sprites;

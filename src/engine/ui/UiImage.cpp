@@ -1,19 +1,64 @@
 #include "engine/ui/UiImage.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/platform/Renderer.h"
 #include "engine/platform/ShapeBatch.h"
+#include "engine/platform/SpriteCache.h"
 #include "engine/platform/Texture.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiRect.h"
 
 namespace cf {
+namespace {
+
+constexpr std::uint32_t PAINTED_KIND = 0x55495049;  // an image's own painter's picture
+constexpr std::uint32_t SHAPE_KIND = 0x55495348;    // a plain shape, shared by images that match
+constexpr float FEATHER_ROOM = 2.0f;                 // pixels around the overhang for soft edges
+constexpr std::size_t MAX_PLACEMENTS = 4;            // resting places of one look kept at a time
+constexpr float STRAIGHT_TOLERANCE = 1e-3f;          // scale and turn that still count as none
+
+}  // namespace
+
+// Unturned, unscaled pictures land on whole pixels with their content shifted by the fraction of
+// a pixel that the straight drawing has, so SDL fills the same pixels in both; turned or scaled
+// ones are resampled by the copy anyway.
+UiImage::KeptPlacement UiImage::Place(const glm::mat3& toScreen, const UiBox& box, float canvasScale) {
+    KeptPlacement place;
+    const float margin = std::ceil(OVERHANG * canvasScale + FEATHER_ROOM);
+    place.Size = glm::ivec2(glm::ceil(box.Size * canvasScale)) + glm::ivec2(2.0f * margin);
+    const glm::vec2 half = glm::vec2(place.Size) * 0.5f;
+    const glm::vec2 center = UiMatrix::Apply(toScreen, box.Center());
+    const glm::vec2 axisX(toScreen[0]);
+    const glm::vec2 scale = glm::vec2(glm::length(axisX), glm::length(glm::vec2(toScreen[1]))) / canvasScale;
+    place.AngleDegrees = glm::degrees(std::atan2(axisX.y, axisX.x));
+    place.Straight = std::abs(scale.x - 1.0f) < STRAIGHT_TOLERANCE && std::abs(scale.y - 1.0f) < STRAIGHT_TOLERANCE &&
+                     std::abs(place.AngleDegrees) < STRAIGHT_TOLERANCE;
+    if (!place.Straight) {
+        const glm::vec2 size = glm::vec2(place.Size) * scale;
+        place.Center = half;
+        place.Destination = {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
+        return place;
+    }
+    place.AngleDegrees = 0.0f;
+    const glm::vec2 ideal = center - half;
+    const glm::vec2 corner = glm::floor(ideal);
+    place.Fraction = ideal - corner;
+    place.Center = half + place.Fraction;
+    place.Destination = {corner.x, corner.y, static_cast<float>(place.Size.x), static_cast<float>(place.Size.y)};
+    return place;
+}
 
 void UiImage::SetPainter(Painter painter) {
     _painter = std::move(painter);
     _shape = UiShape::Custom;
+    Repaint();
 }
 
 void UiImage::SetFill(const FillSettings& fill) {
@@ -34,6 +79,73 @@ void UiImage::Draw(UiDrawContext& context, const glm::mat3& toScreen, float alph
             return;
         }
     }
+    if (Keepable(context) && DrawKept(context, toScreen, box, color)) return;
+    Paint(context, toScreen, box, color);
+}
+
+bool UiImage::Keepable(const UiDrawContext& context) const {
+    if (!_kept || _shape == UiShape::Rectangle || !context.GetRenderer()->SpritesSupported()) return false;
+    if (_shape == UiShape::Custom) return static_cast<bool>(_painter);
+    // A ring shows radial fills only; every other shape any fill.
+    const bool filled = _shape == UiShape::Ring ? _fill.Method == FillMethod::Radial360 : _fill.Method != FillMethod::None;
+    return !filled || _fill.Amount >= 1.0f;
+}
+
+bool UiImage::DrawKept(UiDrawContext& context, const glm::mat3& toScreen, const UiBox& box, Color color) {
+    Renderer& renderer = *context.GetRenderer();
+    const float canvasScale = context.CanvasScale();
+    const KeptPlacement place = Place(toScreen, box, canvasScale);
+    // A picture lies exactly where its shapes would only at the sub-pixel place it was painted
+    // for, so an image on the move is drawn straight and painted once it rests.
+    const bool resting = !place.Straight || (place.Destination.x == _lastPlace.x && place.Destination.y == _lastPlace.y &&
+                                             place.Fraction == _lastFraction);
+    _lastPlace = place.Destination;
+    _lastFraction = place.Fraction;
+    if (!resting) return false;
+
+    SpriteKey look(_shape == UiShape::Custom ? PAINTED_KIND : SHAPE_KIND);
+    if (_shape == UiShape::Custom) {
+        look.Add(_identity.Value()).Add(_look);
+    } else {
+        look.Add(static_cast<std::uint64_t>(_shape)).AddFloat(_cornerRadius).AddFloat(_ringThickness);
+        look.AddFloat(box.Size.x).AddFloat(box.Size.y);
+    }
+    look.AddFloat(canvasScale).Add(static_cast<std::uint64_t>(place.Size.x)).Add(static_cast<std::uint64_t>(place.Size.y));
+    SpriteKey key(PAINTED_KIND);
+    key.Add(look.Value()).AddFloat(place.Fraction.x).AddFloat(place.Fraction.y);
+    ForgetOtherLooks(renderer.Sprites(), look.Value(), key.Value());
+
+    const glm::mat3 toPicture = UiMatrix::Translation(place.Center) * UiMatrix::Scale({canvasScale, -canvasScale}) *
+                                UiMatrix::Translation(-box.Center());
+    const Texture* picture = renderer.Sprites().Get(renderer, key.Value(), place.Size,
+                                                    [&](Renderer&) { Paint(context, toPicture, box, Colors::White); });
+    if (!picture) return false;
+    // SDL's software renderer turns a smoothed picture three times slower than a plain one.
+    const bool plainTurn = place.AngleDegrees != 0.0f && renderer.IsSoftware();
+    SDL_SetTextureScaleMode(picture->Raw(), plainTurn ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    renderer.DrawTexture(*picture, {place.Destination, color, nullptr, place.AngleDegrees});
+    return true;
+}
+
+// The pictures of a custom look that changed are not drawn again; shared shapes may still serve
+// other images. An image keeps the pictures of its last few resting places.
+void UiImage::ForgetOtherLooks(SpriteCache& sprites, std::uint64_t look, std::uint64_t picture) {
+    const bool own = _shape == UiShape::Custom;
+    if (_keptLook != look) {
+        if (own)
+            for (std::uint64_t old : _keptPictures) sprites.Drop(old);
+        _keptPictures.clear();
+        _keptLook = look;
+    }
+    if (std::find(_keptPictures.begin(), _keptPictures.end(), picture) != _keptPictures.end()) return;
+    if (_keptPictures.size() >= MAX_PLACEMENTS) {
+        if (own) sprites.Drop(_keptPictures.front());
+        _keptPictures.erase(_keptPictures.begin());
+    }
+    _keptPictures.push_back(picture);
+}
+
+void UiImage::Paint(UiDrawContext& context, const glm::mat3& toScreen, const UiBox& box, Color color) {
     switch (_shape) {
         case UiShape::Ring:
             DrawRing(context, toScreen, box, color);
