@@ -17,7 +17,12 @@ void BalanceBarPartUI::SetColor(Color color) {
 
 void BalanceBarPartUI::SetFactor(float start, float share) {
     UiRect& rect = UiRect::On(Owner());
-    rect.SetAnchors({start, rect.AnchorMin().y}, {start + share, rect.AnchorMax().y});
+    const glm::vec2 min(start, rect.AnchorMin().y);
+    const glm::vec2 max(start + share, rect.AnchorMax().y);
+    if (min == rect.AnchorMin() && max == rect.AnchorMax()) return;
+    rect.SetAnchors(min, max);
+    // The segment's picture is its stretch of the bar's pill, which the anchors decide.
+    if (UiImage* image = Image()) image->Repaint();
 }
 
 }  // namespace cf

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +15,14 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "game/fixtures/BattleFixture.h"
+#include "game/map/Level.h"
+#include "game/map/MapCell.h"
+#include "game/map/MapCellsContainer.h"
 #include "game/map/TeamIDExtensions.h"
 #include "game/map/presentation/CellsColorsScheme.h"
 #include "game/units/presentation/UnitsBalanceBarBuilder.h"
+#include "game/units/MutantUnit.h"
+#include "game/units/presentation/BalanceBarPartUI.h"
 #include "game/units/presentation/UnitsBalanceBarUI.h"
 
 namespace cf {
@@ -191,6 +198,37 @@ TEST_F(BalanceBarPicture, ThePlayerColourRunsToThreeQuartersAndTheEnemyColourOnT
     const Color enemy = colors.GetData(TeamID::Enemy_1).UIBarColor;
     for (float along : {0.05f, 0.375f, 0.72f}) EXPECT_TRUE(Near(at(along), player)) << along;
     for (float along : {0.78f, 0.875f, 0.95f}) EXPECT_TRUE(Near(at(along), enemy)) << along;
+}
+
+// A segment keeps a picture of its stretch of the bar: when a recount moves it, from the left
+// end of the bar to the right end at the same width, the picture must be painted anew.
+TEST_F(BalanceBarPicture, AfterARecountTheSegmentsShowTheirNewStretches) {
+    std::unique_ptr<Renderer> renderer = Renderer::Offscreen({360, 640});
+    ASSERT_NE(renderer, nullptr);
+    canvas.SetScreenSize(renderer->OutputSize());
+    MakeBar({TeamID::Player, TeamID::Enemy_1, TeamID::Enemy_2});
+    Level& level = Build(Arena(0.0f, {{"home", "Player", 1, -10, 0}, {"camp", "Enemy_1", 20, 10, 0},
+                                      {"fort", "Enemy_2", 19, 0, 10}}));
+    bar->SetupFor(level);
+    auto draw = [&] {
+        renderer->Clear(Color::FromHex(0x9FD6C0));
+        canvas.Draw(*renderer);
+        return renderer->ReadPixels();
+    };
+    draw();
+    draw();
+    const auto& cells = level.CellContainer().Cells();
+    cells[0]->CurrentUnit().Value()->Power.SetValue(19);
+    cells[2]->CurrentUnit().Value()->Power.SetValue(1);
+    bar->UpdateBars();
+    draw();
+    const Image kept = draw();
+    for (TeamID team : {TeamID::Player, TeamID::Enemy_1, TeamID::Enemy_2}) Part(team).Image()->SetKept(false);
+    const Image straight = draw();
+    int largest = 0;
+    for (std::size_t i = 0; i < kept.Rgba.size(); ++i)
+        if (i % 4 != 3) largest = std::max(largest, std::abs(kept.Rgba[i] - straight.Rgba[i]));
+    EXPECT_LE(largest, 6);
 }
 
 }  // namespace
