@@ -108,6 +108,7 @@ void RunFrames(benchmark::State& state, HudBenchScene& bench) {
         bench.canvas.Draw(*bench.renderer);
         bench.renderer->SaveScreenshot(shot);
     }
+    const std::size_t paintedBefore = bench.renderer->Sprites().Painted();
     FrameTimes times;
     for (auto _ : state) {
         const auto start = FrameTimes::Clock::now();
@@ -117,6 +118,9 @@ void RunFrames(benchmark::State& state, HudBenchScene& bench) {
         times.Add(start, drawStart, FrameTimes::Clock::now());
     }
     times.Report(state);
+    state.counters["ui_sprites"] = static_cast<double>(bench.renderer->Sprites().Size());
+    state.counters["ui_painted_per_frame"] =
+        static_cast<double>(bench.renderer->Sprites().Painted() - paintedBefore) / static_cast<double>(times.Count());
 }
 
 void BM_HudFrame(benchmark::State& state) {
