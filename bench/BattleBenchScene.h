@@ -51,6 +51,7 @@
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
 #include "game/units/UpgradeStatLevelsConfig.h"
+#include "tests/game/fixtures/BattleEngine.h"
 
 namespace cf::bench {
 
@@ -92,19 +93,25 @@ inline std::shared_ptr<const LevelTemplate> ThirtyCells() {
     return level;
 }
 
-class BattleBenchScene {
-public:
-    BattleBenchScene() {
+// SDL with the software renderer drawing into an off-screen picture; a base of the scene, so it
+// is there before the scene's objects and goes after them.
+struct SoftwareScreen {
+    SoftwareScreen() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_RENDER_DRIVER", "software", 0);
-        loop.SetTweenHook([this](const Time& clocks) { tweens.Advance(clocks); });
-        loop.SetDestroyHook([this](const Time&) { scene.FlushDestroyed(); });
-        storage.Load(prefs);
-        for (TeamID team : {TeamID::None, TeamID::Player, TeamID::Enemy_1, TeamID::Enemy_2}) {
-            SceneObject& mutant = templates.CreateObject("Mutant");
-            mutant.AddComponent<MutantUnit>();
-            mutants.SetTemplate(team, &mutant);
-        }
+        sdl = SdlContext::Create();
+        renderer = Renderer::Offscreen(SCREEN);
+        text = TextRenderer::Create(*renderer);
+    }
+
+    std::unique_ptr<SdlContext> sdl;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<TextRenderer> text;
+};
+
+class BattleBenchScene : public SoftwareScreen, public testing::BattleEngine<NullBattleFeedback> {
+public:
+    BattleBenchScene() : BattleEngine(7) {
         std::vector<LevelsStorage> storages;
         storages.emplace_back("bench", std::vector<std::shared_ptr<const LevelTemplate>>{ThirtyCells()});
         builder = std::make_unique<LevelBulder>(scene.CreateObject("Levels"), services, mutants,
@@ -154,22 +161,6 @@ public:
     void Update() { loop.Step(Time::FixedStep); }
     void DrawViews() { view.Draw(*renderer, text.get(), *camera); }
 
-    std::unique_ptr<SdlContext> sdl = SdlContext::Create();
-    std::unique_ptr<Renderer> renderer = Renderer::Offscreen(SCREEN);
-    std::unique_ptr<TextRenderer> text = TextRenderer::Create(*renderer);
-    Time time;
-    Random random{7};
-    UpdateList updates;
-    Scheduler scheduler{time};
-    TweenRunner tweens{random};
-    Scene scene;
-    FrameLoop loop{time, updates, scheduler};
-    NullBattleFeedback feedback;
-    BattleServices services{time, scheduler, updates, tweens, feedback};
-    Scene templates;
-    MutantFactoryConfig mutants;
-    PrefsStore prefs = PrefsStore::InMemory();
-    GameStorage storage;
     UpgradeStatLevelsConfig startPower{{{0.0f, 0}}};
     UpgradeStatLevelsConfig growthSpeed{{{0.0f, 0}}};
     LevelCustomer customer{storage, startPower, growthSpeed};

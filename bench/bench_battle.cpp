@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/game/fixtures/BattleEngine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/loop/FrameLoop.h"
@@ -68,17 +69,9 @@ std::shared_ptr<const LevelTemplate> LargeMap() {
 }
 
 // One headless run with the large map built and playing.
-class BenchWorld {
+class BenchWorld : public testing::BattleEngine<NullBattleFeedback> {
 public:
-    BenchWorld() {
-        loop.SetTweenHook([this](const Time& clocks) { tweens.Advance(clocks); });
-        loop.SetDestroyHook([this](const Time&) { scene.FlushDestroyed(); });
-        storage.Load(prefs);
-        for (TeamID team : {TeamID::None, TeamID::Player, TeamID::Enemy_1, TeamID::Enemy_2}) {
-            SceneObject& mutant = templates.CreateObject("Mutant");
-            mutant.AddComponent<MutantUnit>();
-            mutants.SetTemplate(team, &mutant);
-        }
+    BenchWorld() : BattleEngine(7) {
         std::vector<LevelsStorage> storages;
         storages.emplace_back("bench", std::vector<std::shared_ptr<const LevelTemplate>>{LargeMap()});
         builder = std::make_unique<LevelBulder>(scene.CreateObject("Levels"), services, mutants,
@@ -92,19 +85,6 @@ public:
     MapCell& Cell(int index) const { return *level->CellContainer().Cells()[static_cast<std::size_t>(index)]; }
     void Frame() { loop.Step(Time::FixedStep); }
 
-    Time time;
-    Random random{7};
-    UpdateList updates;
-    Scheduler scheduler{time};
-    TweenRunner tweens{random};
-    Scene scene;
-    FrameLoop loop{time, updates, scheduler};
-    NullBattleFeedback feedback;
-    BattleServices services{time, scheduler, updates, tweens, feedback};
-    Scene templates;
-    MutantFactoryConfig mutants;
-    PrefsStore prefs = PrefsStore::InMemory();
-    GameStorage storage;
     UpgradeStatLevelsConfig startPower{{{0.0f, 0}}};
     UpgradeStatLevelsConfig growthSpeed{{{0.0f, 0}}};
     LevelCustomer customer{storage, startPower, growthSpeed};

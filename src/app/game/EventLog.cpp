@@ -4,6 +4,8 @@
 #include <ostream>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Operators.h"
@@ -171,7 +173,7 @@ void EventLog::Write(std::string_view event, nlohmann::ordered_json fields) {
     *_out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     _out->flush();
     if (*_out) return;
-    const std::string where = _path.empty() ? std::string("its stream") : "'" + _path.string() + "'";
+    const std::string where = _path.empty() ? std::string("its stream") : fmt::format("'{}'", _path.string());
     Log::Errorf("EventLog: writing to {} failed; no more events are written", where);
     _out = nullptr;
 }

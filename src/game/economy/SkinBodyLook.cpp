@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/platform/SpriteCache.h"
 #include "game/map/presentation/BattlePalette.h"
 #include "game/map/presentation/ShapePen.h"
-#include "game/map/presentation/SpriteCache.h"
 #include "game/units/presentation/MutantBodyPainter.h"
 
 namespace cf {
