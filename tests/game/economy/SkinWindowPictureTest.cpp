@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/platform/SdlTestSupport.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "game/economy/SkinWindowFixture.h"
@@ -14,23 +13,10 @@ namespace {
 using testing::CanvasPicture;
 
 // The window once its buttons are in, in each language.
-struct SkinWindowPicture : test::SdlTest, ::testing::WithParamInterface<Language>, testing::SkinWindowWorld {
-    SkinWindowPicture() : SkinWindowWorld(GetParam()) {}
-
-    void SetUp() override {
-        test::SdlTest::SetUp();
-        picture.Attach(canvas);
-    }
-    void TearDown() override {
-        picture.Detach();
-        test::SdlTest::TearDown();
-    }
-
+struct SkinWindowPicture : testing::WindowPictureTest<testing::SkinWindowWorld> {
     Image Draw(const std::string& name) {
         return picture.Draw("cf_skin_window_" + name + (GetParam() == Language::English ? "_en" : "_zh"));
     }
-
-    CanvasPicture picture;
 };
 
 TEST_P(SkinWindowPicture, EverySkinOnOffer) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/platform/SdlTestSupport.h"
 #include "engine/ui/UiButton.h"
 #include "game/fixtures/CanvasPicture.h"
 #include "game/frontend/services/NetworkWindowFixture.h"
@@ -13,19 +12,7 @@ namespace {
 using testing::CanvasPicture;
 
 // The window while it holds play up, in each language.
-struct NetworkWindowPicture : test::SdlTest, ::testing::WithParamInterface<Language>, testing::NetworkWindowWorld {
-    NetworkWindowPicture() : NetworkWindowWorld(GetParam()) {}
-
-    void SetUp() override {
-        test::SdlTest::SetUp();
-        picture.Attach(canvas);
-    }
-    void TearDown() override {
-        picture.Detach();
-        test::SdlTest::TearDown();
-    }
-
-    CanvasPicture picture;
+struct NetworkWindowPicture : testing::WindowPictureTest<testing::NetworkWindowWorld> {
     testing::InternetBlock block{true};
 };
 
