@@ -4,13 +4,16 @@
 # enemies') played by the greedy bot, drawn at 540 x 960 by SDL's software renderer under the
 # dummy video driver. Prints the median and 95th percentile of update, draw and whole frame.
 # Usage: tools/frame_stats.sh [FRAMES] (default 1800, 30 s at 60 frames a second).
+# Further arguments go to the game (for example --screenshot shot.png).
+# BUILD_DIR picks the Release build to use (default build/release).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 frames="${1:-1800}"
+build="${BUILD_DIR:-$root/build/release}"
 
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCF_WERROR=OFF -DCF_BUILD_TESTS=OFF -DCF_BUILD_BENCH=OFF >/dev/null
-cmake --build "$root/build/release" -j "$(nproc)" --target cellfront >/dev/null
+cmake --build "$build" -j "$(nproc)" --target cellfront >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -41,5 +44,5 @@ json.dump(index, open(f"{levels}/levels.json", "w"), indent=1)
 PY
 
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
-  "$root/build/release/cellfront" --content "$work/content" --prefs "$work/prefs.db" --level 0 \
-  --bot greedy --ads none --frames "$frames" --frame-stats 2>"$work/log.txt" | tail -n 4
+  "$build/cellfront" --content "$work/content" --prefs "$work/prefs.db" --level 0 \
+  --bot greedy --ads none --frames "$frames" --frame-stats "${@:2}" 2>"$work/log.txt" | tail -n 4

@@ -59,6 +59,7 @@ std::string_view Renderer::DriverName() const {
 }
 
 void Renderer::Flush() {
+    if (_clearPending) ClearNow();
     if (_pending.Empty()) return;
     DrawBatch(_pending, nullptr);
     _pending.Clear();
@@ -66,8 +67,26 @@ void Renderer::Flush() {
 
 void Renderer::Clear(Color color) {
     _pending.Clear();  // shapes asked for before a clear would be painted over anyway
-    SDL_SetRenderDrawColor(_renderer.get(), color.R, color.G, color.B, color.A);
+    _clearPending = true;
+    _clearColor = color;
+}
+
+void Renderer::ClearNow() {
+    _clearPending = false;
+    SDL_SetRenderDrawColor(_renderer.get(), _clearColor.R, _clearColor.G, _clearColor.B, _clearColor.A);
     SDL_RenderClear(_renderer.get());
+}
+
+// An untinted, unturned, unblended copy of a whole texture onto every pixel of the picture.
+bool Renderer::CoversPicture(const Texture& texture, const TextureDraw& draw) const {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (draw.Source || draw.AngleDegrees != 0.0f || draw.Tint != Colors::White ||
+        SDL_GetTextureBlendMode(texture.Raw(), &blend) != 0 || blend != SDL_BLENDMODE_NONE ||
+        SDL_RenderIsClipEnabled(_renderer.get()))
+        return false;
+    const glm::ivec2 size = OutputSize();
+    const SDL_FRect& d = draw.Destination;
+    return d.x <= 0.0f && d.y <= 0.0f && d.x + d.w >= static_cast<float>(size.x) && d.y + d.h >= static_cast<float>(size.y);
 }
 
 void Renderer::Present() {
@@ -86,6 +105,7 @@ void Renderer::DrawBatch(const ShapeBatch& batch, const Texture* texture) {
 }
 
 void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw) {
+    if (_clearPending && _pending.Empty() && CoversPicture(texture, draw)) _clearPending = false;
     Flush();
     SDL_Texture* raw = texture.Raw();
     SDL_SetTextureColorMod(raw, draw.Tint.R, draw.Tint.G, draw.Tint.B);

@@ -31,7 +31,9 @@ struct TextureDraw {
 
 // Draws into a window or an off-screen image with SDL_Renderer, in pixels with y down.
 // Shapes added to Shapes() wait in one batch and are drawn together; every other drawing call
-// draws them first, so the picture keeps the order in which things were asked for.
+// draws them first, so the picture keeps the order in which things were asked for. A clear waits
+// too, and is dropped when the first thing drawn after it is an opaque copy over the whole
+// picture (a software renderer fills every pixel of a clear).
 // Lives no longer than its window (or SdlContext for an off-screen one); textures it made
 // must go before it.
 class Renderer {
@@ -61,6 +63,7 @@ public:
 
     // The pending shapes; drawn at the next Flush() or any other drawing call.
     ShapeBatch& Shapes() { return _pending; }
+    // Draws what waits: the clear, then the shapes.
     void Flush();
 
     void Clear(Color color);
@@ -82,6 +85,8 @@ private:
     static constexpr std::size_t SPRITE_CAPACITY = 512;
 
     Renderer(SdlPtr<SDL_Renderer> renderer, SdlPtr<SDL_Surface> target);
+    void ClearNow();
+    bool CoversPicture(const Texture& texture, const TextureDraw& draw) const;
 
     SdlPtr<SDL_Surface> _target;  // off-screen pixels; outlives the renderer that draws on it
     SdlPtr<SDL_Renderer> _renderer;
@@ -89,6 +94,8 @@ private:
     bool _spritesSupported = false;
     bool _software = false;
     ShapeBatch _pending;
+    bool _clearPending = false;
+    Color _clearColor = Colors::Black;
 };
 
 }  // namespace cf

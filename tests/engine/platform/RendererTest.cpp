@@ -172,6 +172,47 @@ TEST_P(RendererTest, LaterShapesAndTexturesDrawOverEarlierOnes) {
     EXPECT_EQ(image.At(200, 230), RED);
 }
 
+// The clear waits for the first drawing; only a copy that hides every pixel may drop it.
+TEST_P(RendererTest, ClearShowsWhereTheFirstCopyLeavesThePictureUncovered) {
+    struct Case {
+        const char* Name;
+        SDL_BlendMode Blend;
+        Uint8 Alpha;  // of the texture's pixels
+        SDL_FRect Destination;
+        Color AtCorner;  // pixel (0, 0) afterwards
+    };
+    const Color half{133, 138, 143, 255};  // white at half alpha over the background
+    const std::vector<Case> cases{
+        {"opaque over everything", SDL_BLENDMODE_NONE, 255, {0, 0, 540, 960}, Colors::White},
+        {"opaque, one pixel short", SDL_BLENDMODE_NONE, 255, {1, 1, 539, 959}, BACKGROUND},
+        {"blended over everything", SDL_BLENDMODE_BLEND, 128, {0, 0, 540, 960}, half},
+    };
+    SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, c.Alpha));
+        auto texture = _renderer->CreateTexture(*surface);
+        ASSERT_NE(texture, nullptr);
+        SDL_SetTextureBlendMode(texture->Raw(), c.Blend);
+        _renderer->Shapes().FillCircle({270, 480}, 40, RED);  // under a clear: never shown
+        _renderer->Clear(BACKGROUND);
+        _renderer->DrawTexture(*texture, {.Destination = c.Destination});
+        Image image = _renderer->ReadPixels();
+        const Color corner = image.At(0, 0);
+        EXPECT_NEAR(corner.R, c.AtCorner.R, 2);
+        EXPECT_NEAR(corner.G, c.AtCorner.G, 2);
+        EXPECT_NEAR(corner.B, c.AtCorner.B, 2);
+        EXPECT_NE(image.At(270, 480), RED);
+    }
+}
+
+TEST_P(RendererTest, ClearWithNothingDrawnAfterItIsStillPainted) {
+    _renderer->Shapes().FillCircle({270, 480}, 40, RED);
+    _renderer->Flush();
+    _renderer->Clear(BLUE);
+    EXPECT_EQ(_renderer->ReadPixels().At(270, 480), BLUE);
+}
+
 TEST_P(RendererTest, ScreenshotLoadsBackWithSizeAndPixels) {
     test::TempDir dir;
     _renderer->Shapes().FillCircle({270, 480}, 40, RED);
