@@ -101,6 +101,11 @@ bool UiImage::DrawKept(UiDrawContext& context, const glm::mat3& toScreen, const 
                                              place.Fraction == _lastFraction);
     _lastPlace = place.Destination;
     _lastFraction = place.Fraction;
+    // A tinted copy costs a software renderer several times a plain one, so an opaque colour that
+    // rests is painted into the picture; a changing one tints a white picture, and so does a
+    // see-through one, which must fade the picture as a whole.
+    const bool colorRests = color == _lastColor && color.A == 255;
+    _lastColor = color;
     if (!resting) return false;
 
     SpriteKey look(_shape == UiShape::Custom ? PAINTED_KIND : SHAPE_KIND);
@@ -111,19 +116,20 @@ bool UiImage::DrawKept(UiDrawContext& context, const glm::mat3& toScreen, const 
         look.AddFloat(box.Size.x).AddFloat(box.Size.y);
     }
     look.AddFloat(canvasScale).Add(static_cast<std::uint64_t>(place.Size.x)).Add(static_cast<std::uint64_t>(place.Size.y));
+    const Color paint = colorRests ? color : Colors::White;
     SpriteKey key(PAINTED_KIND);
-    key.Add(look.Value()).AddFloat(place.Fraction.x).AddFloat(place.Fraction.y);
+    key.Add(look.Value()).AddFloat(place.Fraction.x).AddFloat(place.Fraction.y).AddColor(paint);
     ForgetOtherLooks(renderer.Sprites(), look.Value(), key.Value());
 
     const glm::mat3 toPicture = UiMatrix::Translation(place.Center) * UiMatrix::Scale({canvasScale, -canvasScale}) *
                                 UiMatrix::Translation(-box.Center());
     const Texture* picture = renderer.Sprites().Get(renderer, key.Value(), place.Size,
-                                                    [&](Renderer&) { Paint(context, toPicture, box, Colors::White); });
+                                                    [&](Renderer&) { Paint(context, toPicture, box, paint); });
     if (!picture) return false;
     // SDL's software renderer turns a smoothed picture three times slower than a plain one.
     const bool plainTurn = place.AngleDegrees != 0.0f && renderer.IsSoftware();
     SDL_SetTextureScaleMode(picture->Raw(), plainTurn ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    renderer.DrawTexture(*picture, {place.Destination, color, nullptr, place.AngleDegrees});
+    renderer.DrawTexture(*picture, {place.Destination, colorRests ? Colors::White : color, nullptr, place.AngleDegrees});
     return true;
 }
 

@@ -132,6 +132,7 @@ private:
     std::vector<std::uint64_t> _keptPictures;  // their keys, one per recent resting place
     SDL_FRect _lastPlace{-1.0f, -1.0f, 0.0f, 0.0f};  // where it was drawn last, to tell when it rests
     glm::vec2 _lastFraction{-1.0f};
+    Color _lastColor = Colors::White;  // drawn with last, to tell when the colour rests
 };
 
 }  // namespace cf

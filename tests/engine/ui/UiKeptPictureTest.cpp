@@ -175,6 +175,27 @@ TEST_F(KeptFixture, PaintedAnewOnlyWhenItsLookChanges) {
     EXPECT_EQ(renderer->Sprites().Size(), 1u) << "the pictures of looks gone are dropped";
 }
 
+// A colour that rests is painted into the picture; the frame a colour changes in still shows
+// the new colour, before any picture of it is painted.
+TEST_F(KeptFixture, ColourChangesShowAtOnceAndRestInTheirOwnPicture) {
+    UiImage& image = AddImage("panel", {10.5f, -3.25f}, {180.0f, 70.0f});
+    image.SetPainter(PaintPanel);
+    image.SetColor(Color::FromHex(0xFFA040));
+    DrawAtRest();
+    const std::size_t restingPaints = Painted();
+    image.SetColor(Color::FromHex(0x60C0FF));
+    const Image changed = Draw();
+    EXPECT_EQ(Painted(), restingPaints + 1) << "only the white picture to tint is painted";
+    const Image rested = Draw();
+    EXPECT_EQ(Painted(), restingPaints + 2);
+    image.SetKept(false);
+    const Image straight = Draw();
+    for (const Image* kept : {&changed, &rested}) {
+        const Difference difference = Compare(*kept, straight);
+        EXPECT_LE(difference.Largest, 6) << difference.Pixels << " pixels differ";
+    }
+}
+
 // Copies are separate images: a new painter on one does not show on the other.
 TEST_F(KeptFixture, CopiesKeepTheirOwnPictures) {
     auto disc = [](Color color) {
