@@ -46,10 +46,27 @@ constexpr float UNIT_SHADOW_FEATHER = 7.0f; // pixels at the reference width
 constexpr float PARTICLE_DEPTH_BIAS = 0.05f;
 constexpr float SQUASH_STEP = 0.04f;
 constexpr float BODY_WIDTH = 1.08f;
+constexpr float TILT_STEP = 0.06f;    // radians between the tilts bodies are painted at
 constexpr float BUCKET_HOLD = 3.0f;   // pixels a body may grow or shrink before its sprite changes   // the widest body, in body heights
 constexpr std::uint32_t NO_TEXT = 0xFFFFFFFFu;  // a label whose number came with its sprite  // bodies' squash comes in steps, one sprite each
 
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.y}; }
+
+// The box, in whole pixels, that holds a `size` box turned by `tilt` radians (clockwise on the
+// screen) about `pivot`; `pivot` becomes the turning point's place in the new box.
+void TurnedBox(float tilt, glm::ivec2& size, glm::vec2& pivot) {
+    const float c = std::cos(tilt);
+    const float s = std::sin(tilt);
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (glm::vec2 corner : {glm::vec2(0.0f), glm::vec2(size.x, 0.0f), glm::vec2(0.0f, size.y), glm::vec2(size)}) {
+        const glm::vec2 p = corner - pivot;
+        const glm::vec2 turned(p.x * c - p.y * s, p.x * s + p.y * c);
+        low = glm::min(low, turned);
+        high = glm::max(high, turned);
+    }
+    pivot = glm::ceil(-low);
+    size = glm::ivec2(glm::ceil(pivot + high));
+}
 
 // The part of the ground the view sees, as an x, z box; from the rays through the corners.
 std::array<float, 4> GroundBounds(const ScreenProjector& projector) {
@@ -226,8 +243,8 @@ void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const
     }
     if (height < 2.0f || body.Opacity <= 0.0f) return;
     // One sprite per look, squash included, so that it is copied without scaling (a scaled copy
-    // costs a software renderer several times a plain one); the lift and the turn are applied
-    // when it is copied.
+    // costs a software renderer several times a plain one); the lift is applied when it is
+    // copied.
     float bucket = std::max(8.0f, std::round(height * 0.25f) * 4.0f);
     // A stack walking across the depth of the picture keeps its size a little longer, so it
     // does not flip between two sprites at a bucket's edge.
@@ -249,10 +266,16 @@ void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const
     const float top = (body.Look ? body.Look->Top() : MutantBodyPainter::TopOf(body.Kind)) + 0.03f;
     const float below = 0.03f;
     const float width = body.Look ? body.Look->Width() : BODY_WIDTH;
-    const glm::ivec2 size(static_cast<int>(std::ceil(bucket * width * still.Pose.Squash.x + 2.0f * margin)),
+    glm::ivec2 size(static_cast<int>(std::ceil(bucket * width * still.Pose.Squash.x + 2.0f * margin)),
                           static_cast<int>(std::ceil(bucket * (top + below) * still.Pose.Squash.y + 2.0f * margin)));
-    const glm::vec2 pivot(std::floor(static_cast<float>(size.x) * 0.5f),
-                          std::ceil(margin + bucket * top * still.Pose.Squash.y));
+    glm::vec2 pivot(std::floor(static_cast<float>(size.x) * 0.5f), std::ceil(margin + bucket * top * still.Pose.Squash.y));
+    // A turned copy costs a software renderer several times a plain one, so the few bodies that
+    // tumble or dance have their tilt, in steps, painted into their sprites.
+    const float tiltSteps = rotate ? std::round(body.Pose.Tilt / TILT_STEP) : 0.0f;
+    if (tiltSteps != 0.0f) {
+        still.Pose.Tilt = tiltSteps * TILT_STEP;
+        TurnedBox(still.Pose.Tilt, size, pivot);
+    }
     const std::uint64_t key = SpriteKey(4)
                                   .Add(static_cast<std::uint64_t>(body.Kind))
                                   .Add(body.Look ? body.Look->LookKey() : 0u)
@@ -264,25 +287,17 @@ void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const
                                   .AddPixels(still.Pose.Squash.y * 100.0f)
                                   .Add(static_cast<std::uint64_t>(std::lround(still.Pose.Look * 2.0f) + 8))
                                   .Add((leftUp ? 1u : 0u) | (rightUp ? 2u : 0u) | (still.Pose.EyesClosed ? 4u : 0u))
+                                  .Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(tiltSteps)))
                                   .Value();
     const Texture* sprite = _sprites.Get(*_target, key, size, [&](Renderer& into) {
         _spritePen.Bind(into.Shapes());
         MutantBodyPainter::Paint(_spritePen, pivot, bucket, still, style.Palette, style.Outline);
     });
     if (!sprite) return;
-    const glm::vec2 stretch(1.0f);
     const glm::vec2 anchor = glm::round(feet + glm::vec2(body.Pose.Offset.x, -body.Pose.Offset.y) * height);
-    const glm::vec2 extent = glm::vec2(size) * stretch;
-    const float tilt = rotate ? body.Pose.Tilt : 0.0f;
-    // Copies turn about their middle; place the middle so that the feet stay where they stand.
-    const glm::vec2 toPivot = pivot * stretch - extent * 0.5f;
-    const float c = std::cos(tilt);
-    const float s = std::sin(tilt);
-    const glm::vec2 middle = anchor - glm::vec2(toPivot.x * c - toPivot.y * s, toPivot.x * s + toPivot.y * c);
     TextureDraw draw;
-    draw.Destination = SDL_FRect{middle.x - extent.x * 0.5f, middle.y - extent.y * 0.5f, extent.x, extent.y};
+    draw.Destination = SDL_FRect{anchor.x - pivot.x, anchor.y - pivot.y, static_cast<float>(size.x), static_cast<float>(size.y)};
     draw.Tint = Colors::White.Faded(body.Opacity);
-    draw.AngleDegrees = tilt * 57.2957795f;
     _target->DrawTexture(*sprite, draw);
 }
 

@@ -83,8 +83,8 @@ private:
     void DrawSoftEllipse(ShapePen& pen, const ScreenEllipse& ellipse, Color color, float feather);
     void DrawPlinth(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
                     const BattleDrawStyle& style);
-    // `rotate`: turn the body by its pose's tilt (costly on a software renderer, so only for
-    // the few that tumble or dance).
+    // `rotate`: turn the body by its pose's tilt (every step of tilt is a sprite of its own, so
+    // only for the few that tumble or dance).
     // `spriteHeight`, when given, is the sprite size the body was drawn at last.
     void DrawBody(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body, bool rotate,
                   const BattleDrawStyle& style, float* spriteHeight = nullptr);

@@ -203,6 +203,27 @@ TEST_F(BattleScreen, AKilledStackTumblesOverAndLiesOnItsSide) {
     EXPECT_GT(Distance(image.At(upright.x, upright.y), blue), 30);
 }
 
+TEST_F(BattleScreen, ATumblingBodyFromItsSpriteLiesWhereItsShapesDo) {
+    BuildViewsLevel();
+    MutantUnit& marching = UnitOn("home");
+    Cell("home").Attack(Cell("field"));
+    RunFor(0.3);
+    marching.PlayDead();
+    for (double fall : {0.12, 0.6}) {
+        SCOPED_TRACE(fall);
+        RunFor(fall);
+        ASSERT_EQ(view.Fallen().Bodies().size(), 1u);
+        view.SetSpritesEnabled(true);
+        const Image sprites = Draw();
+        view.SetSpritesEnabled(false);
+        const Image shapes = Draw();
+        int differing = 0;
+        for (int y = 0; y < SCREEN.y; ++y)
+            for (int x = 0; x < SCREEN.x; ++x) differing += Distance(sprites.At(x, y), shapes.At(x, y)) > 40 ? 1 : 0;
+        EXPECT_LT(differing, SCREEN.x * SCREEN.y / 50);
+    }
+}
+
 TEST_F(BattleScreen, WithoutSpritesTheSamePictureIsDrawnFromShapes) {
     BuildViewsLevel();
     DragOnto("home", "field", 0.4);
