@@ -46,7 +46,7 @@ constexpr float UNIT_SHADOW_FEATHER = 7.0f; // pixels at the reference width
 constexpr float PARTICLE_DEPTH_BIAS = 0.05f;
 constexpr float SQUASH_STEP = 0.04f;
 constexpr float BODY_WIDTH = 1.08f;
-constexpr float TILT_STEP = 0.06f;    // radians between the tilts bodies are painted at
+constexpr float TILT_STEP = 0.15f;    // radians between the tilts bodies are painted at
 constexpr float BUCKET_HOLD = 3.0f;   // pixels a body may grow or shrink before its sprite changes   // the widest body, in body heights
 constexpr std::uint32_t NO_TEXT = 0xFFFFFFFFu;  // a label whose number came with its sprite  // bodies' squash comes in steps, one sprite each
 
