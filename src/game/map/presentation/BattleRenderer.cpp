@@ -37,6 +37,7 @@ namespace cf {
 namespace {
 
 constexpr float PATTERN_SPACING = 1.6f;     // world units between the ground's dots
+constexpr int AREA_COLOUR_STEP = 8;         // channel values a plinth sprite's area colour snaps to
 constexpr float PATTERN_DOT = 0.08f;        // world units
 constexpr float PATTERN_REACH = 40.0f;      // world units: how far the dots go where the view sees no ground
 constexpr std::size_t PATTERN_MAX_DOTS = 600;
@@ -193,6 +194,21 @@ void BattleRenderer::DrawSoftEllipse(ShapePen& pen, const ScreenEllipse& ellipse
     _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}});
 }
 
+namespace {
+
+// A cell's area tint moves with every troop it gains; snapped to a few channel values, a growing
+// cell repaints its large plinth sprite every few ticks instead of on every one, and the step
+// stays below what the eye tells apart.
+Color SteppedAreaColor(Color color) {
+    auto step = [](std::uint8_t channel) {
+        const int snapped = (channel + AREA_COLOUR_STEP / 2) / AREA_COLOUR_STEP * AREA_COLOUR_STEP;
+        return static_cast<std::uint8_t>(std::min(snapped, 255));
+    };
+    return Color{step(color.R), step(color.G), step(color.B), color.A};
+}
+
+}  // namespace
+
 void BattleRenderer::DrawPlinth(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
                                 const BattleDrawStyle& style) {
     const MapCell& model = *cell.Cell();
@@ -220,7 +236,8 @@ void BattleRenderer::DrawPlinth(ShapePen& pen, const ScreenProjector& projector,
                         local.Top.Center.x, local.Top.Center.y, local.Top.Radii.x, local.Top.Radii.y, shadow.Center.x,
                         shadow.Center.y, shadow.Radii.x, shadow.Radii.y, style.Outline})
         key.AddPixels(value);
-    key.AddColor(cell.BaseColor()).AddColor(cell.AreaColor()).AddColor(style.Palette.Shadow);
+    const Color area = SteppedAreaColor(cell.AreaColor());
+    key.AddColor(cell.BaseColor()).AddColor(area).AddColor(style.Palette.Shadow);
     const Texture* sprite = _sprites.Get(*_target, key.Value(), size, [&](Renderer& into) {
         ShapeBatch& batch = into.Shapes();
         const float before = batch.Feather();
@@ -228,7 +245,7 @@ void BattleRenderer::DrawPlinth(ShapePen& pen, const ScreenProjector& projector,
         batch.FillEllipse(shadow.Center, shadow.Radii, style.Palette.Shadow);
         batch.SetFeather(before);
         _spritePen.Bind(batch);
-        CellPainter::PaintPlinth(_spritePen, local, cell.BaseColor(), cell.AreaColor(), style);
+        CellPainter::PaintPlinth(_spritePen, local, cell.BaseColor(), area, style);
     });
     if (!sprite) return CellPainter::PaintPlinth(pen, plinth, cell.BaseColor(), cell.AreaColor(), style);
     _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}});
