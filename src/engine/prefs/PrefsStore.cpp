@@ -203,10 +203,11 @@ bool PrefsStore::SetString(std::string_view key, std::string_view value) {
 std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     std::int32_t result = defaultValue;
     Read(key, [&](sqlite3_stmt* statement) {
-        if (sqlite3_column_type(statement, 0) != SQLITE_INTEGER) return;
+        if (sqlite3_column_type(statement, 0) != SQLITE_INTEGER) return ReportUnreadable(key, "a whole number");
         sqlite3_int64 stored = sqlite3_column_int64(statement, 0);
-        if (stored >= std::numeric_limits<std::int32_t>::min() && stored <= std::numeric_limits<std::int32_t>::max())
-            result = static_cast<std::int32_t>(stored);
+        if (stored < std::numeric_limits<std::int32_t>::min() || stored > std::numeric_limits<std::int32_t>::max())
+            return ReportUnreadable(key, "a whole number in range");
+        result = static_cast<std::int32_t>(stored);
     });
     return result;
 }
@@ -214,10 +215,11 @@ std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue)
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
     float result = defaultValue;
     Read(key, [&](sqlite3_stmt* statement) {
-        if (sqlite3_column_type(statement, 0) != SQLITE_FLOAT) return;
+        if (sqlite3_column_type(statement, 0) != SQLITE_FLOAT) return ReportUnreadable(key, "a number");
         double stored = sqlite3_column_double(statement, 0);
         // A REAL beyond float's range (written by something else) has no float value.
-        if (std::isfinite(stored) && std::fabs(stored) > std::numeric_limits<float>::max()) return;
+        if (std::isfinite(stored) && std::fabs(stored) > std::numeric_limits<float>::max())
+            return ReportUnreadable(key, "a number in range");
         result = static_cast<float>(stored);
     });
     return result;
@@ -226,12 +228,19 @@ float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::string result(defaultValue);
     Read(key, [&](sqlite3_stmt* statement) {
-        if (sqlite3_column_type(statement, 0) != SQLITE_TEXT) return;
+        if (sqlite3_column_type(statement, 0) != SQLITE_TEXT) return ReportUnreadable(key, "a text");
         auto text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         if (!text) return;
         result.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
     });
     return result;
+}
+
+// A value of another kind was written by something else (or by hand); the caller's default
+// stands in for it and the stored value is left as it is.
+void PrefsStore::ReportUnreadable(std::string_view key, std::string_view wanted) const {
+    Log::Warningf("The preferences store{} holds '{}' as something other than {}; the default is used", Where(), key,
+                  wanted);
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {

@@ -29,7 +29,9 @@ namespace cf {
 // so the game still runs, without saves.
 //
 // Reads of a key stored with another type (GetInt of a REAL or TEXT, and so on) give the
-// default, as a missing key does; so does an INTEGER outside the 32-bit range.
+// default, as a missing key does; so does an INTEGER outside the 32-bit range. Unlike a missing
+// key, such a value is reported as a warning naming the key (a save edited or damaged from
+// outside), and it stays in the store untouched.
 //
 // A failed write (disk full, locked, read-only) is logged with the key and returns false;
 // the key keeps its previous value. Nothing is thrown.
@@ -85,6 +87,7 @@ private:
     template <class OnValue>
     void Read(std::string_view key, OnValue onValue) const;
     std::string Where() const;
+    void ReportUnreadable(std::string_view key, std::string_view wanted) const;
 
     std::filesystem::path _path;
     PrefsFile::Db _db;

@@ -72,9 +72,16 @@ TEST_F(PrefsStoreFile, MissingKeysAndOtherTypesGiveTheDefault) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
+        LogCapture log;
         EXPECT_EQ(store.GetInt(c.key, -5), c.asInt.value_or(-5));
         EXPECT_EQ(store.GetFloat(c.key, -5.5f), c.asFloat.value_or(-5.5f));
         EXPECT_EQ(store.GetString(c.key, "default"), c.asString.value_or("default"));
+        // A value that is there but unreadable as asked is reported by its key; a missing one is not.
+        const std::size_t unreadable = std::string_view(c.key) == "missing"
+                                           ? 0
+                                           : !c.asInt + !c.asFloat + !c.asString;
+        EXPECT_EQ(log.Lines().size(), unreadable);
+        for (const std::string& line : log.Lines()) EXPECT_NE(line.find(std::string("'") + c.key + "'"), std::string::npos) << line;
     }
 }
 
