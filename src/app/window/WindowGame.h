@@ -62,7 +62,6 @@ public:
 
     // Null while the loading screen shows.
     GameServices* Game() const { return _game.get(); }
-    const BattleView& View() const { return _view; }
 
 private:
     void ShowLoadingScreen();

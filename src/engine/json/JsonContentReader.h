@@ -24,7 +24,6 @@ public:
     void Problem(const JsonPointer& at, std::string_view problem) { Report(JsonFile::Problem(_name, at, problem)); }
     // How many problems this reader has reported so far.
     std::size_t ProblemCount() const { return _count; }
-    const std::string& Name() const { return _name; }
 
     // False (a problem) when `value` is no object.
     bool IsObject(const nlohmann::json& value, const JsonPointer& at) {
