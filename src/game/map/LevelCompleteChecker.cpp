@@ -27,6 +27,10 @@ void LevelCompleteChecker::StartCheck() {
     _unitDispatcher.MutantDead().Subscribe([this](MutantUnit*) { Check(); }).AddTo(lifetime);
 }
 
+void LevelCompleteChecker::Recheck() {
+    if (_checking) Check();
+}
+
 void LevelCompleteChecker::Check() {
     bool noPlayerCell = true;
     bool noEnemyCell = true;

@@ -26,6 +26,9 @@ public:
 
     // Once per level; a second call does nothing.
     void StartCheck();
+    // Checks now, as an owner change would. For a listener that starts listening while the
+    // level runs: an announcement made before it listened is not kept. Silent before StartCheck.
+    void Recheck();
     // true: the player won; false: the player lost.
     Observable<bool> LevelCompleted() const { return _levelCompleted.AsObservable(); }
 

@@ -52,11 +52,14 @@ protected:
         runtime.reset();
     }
 
-    void Start(WindowGameSettings settings = {}) {
-        settings.ContentDir = testing::ShippedContent();
+    void Start(WindowGameSettings settings = {}) { StartOn(testing::ShippedContent(), std::move(settings)); }
+
+    void StartOn(const std::filesystem::path& contentDir, WindowGameSettings settings = {}) {
+        if (contentDir != testing::ShippedContent()) content = GameContentLoader::Load(contentDir);
+        settings.ContentDir = contentDir;
         settings.Lang = Language::English;
         settings.Publisher.Ads = AdsMode::Simulated;
-        settings.Publisher.ContentDir = testing::ShippedContent().string();
+        settings.Publisher.ContentDir = contentDir.string();
         settings.OnStateEntered = [this](const std::string& state) { states.push_back(state); };
         game = std::make_unique<WindowGame>(*runtime, content.Content, prefs, std::move(settings));
     }
@@ -138,6 +141,15 @@ TEST_F(WindowGameTest, AScriptedTapStartsTheLevelAndADragGivesAnOrder) {
 
 TEST_F(WindowGameTest, ABotPlaysTheFirstLevelToItsEndInTheWindow) {
     Start(WindowGameSettings{.Bot = "greedy"});
+    EXPECT_TRUE(RunUntil("PreResultState"));
+}
+
+// A level with no enemy cell is won at the start of play; the window's game must go on to the
+// level's end as the headless one does.
+TEST_F(WindowGameTest, ALevelWonAtItsStartGoesOnToTheLevelEnd) {
+    const testing::ContentCopy decided({"decided_at_start"});
+    StartOn(decided.Path());
+    ASSERT_TRUE(RunUntil("GameState"));
     EXPECT_TRUE(RunUntil("PreResultState"));
 }
 

@@ -26,8 +26,14 @@ void GameState::OnEnter() {
         Log::Error("GameState: there is no level to play");
         return;
     }
-    StartPlay(*level);
+    // Listening comes first: a level decided at its first check announces inside StartCounting,
+    // and the checker keeps no announcement for later listeners. An end heard while play starts
+    // waits until the start work is done.
+    _starting = true;
     WaitForLevelEnd(*level);
+    StartPlay(*level);
+    _starting = false;
+    if (_heldEnd) LevelEndHandler(*_heldEnd);
 }
 
 void GameState::StartPlay(Level& level) {
@@ -35,14 +41,24 @@ void GameState::StartPlay(Level& level) {
     context.Ads.IntersitialDispatcher().ResumeTimer();
     context.CellsSelector.StartControll();
     // A level that counts already is resumed after the restart menu: its start work and its
-    // tutorial ran on the first visit.
-    const bool resuming = level.IsCounting();
+    // tutorial ran on the first visit. It may have been decided behind the menu (in the very
+    // frame the restart button was pressed), which nobody here heard: it is checked again.
+    if (level.IsCounting()) {
+        level.CompleteChecker().Recheck();
+        return;
+    }
     level.StartCounting();
-    if (!resuming) context.Canvas.Tutor->ShowTutor(level);
+    context.Canvas.Tutor->ShowTutor(level);
 }
 
 void GameState::WaitForLevelEnd(Level& level) {
-    AddTo(First(_levelEnd).Subscribe([this](const LevelEnd& end) { LevelEndHandler(end); }), *this);
+    AddTo(First(_levelEnd).Subscribe([this](const LevelEnd& end) {
+              if (_starting)
+                  _heldEnd = end;
+              else
+                  LevelEndHandler(end);
+          }),
+          *this);
     RestartButtonUI& restartButton = *Context().Canvas.RestartButton;
     restartButton.Show();
     AddTo(First(restartButton.Clicked()).Subscribe([this](Unit) { _levelEnd.OnNext({false, true}); }), *this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/reactive/Subject.h"
 #include "game/flow/states/MainState.h"
 
@@ -14,7 +16,8 @@ class Level;
 // Entered again when the restart menu is closed without restarting, it resumes the running
 // level: control, the interstitial pacing and the restart button come back, but the level's
 // start work (its dispatcher pass, growth timers, enemy loops, completion check, bonus schedule)
-// and the tutorial are not repeated, so nothing runs twice.
+// and the tutorial are not repeated, so nothing runs twice. The level is checked for completion
+// again instead, since it may have been decided while the menu was open.
 class GameState final : public MainState {
 public:
     // What ended play: the level's result, and whether it was the restart button instead.
@@ -33,6 +36,8 @@ private:
     void FinishLevel(bool isComplete);
 
     Subject<LevelEnd> _levelEnd;
+    bool _starting = false;            // the entry work runs
+    std::optional<LevelEnd> _heldEnd;  // the end heard while it ran
 };
 
 }  // namespace cf

@@ -51,6 +51,7 @@ struct FlowOptions {
     std::string Channel = "desktop";     // the publisher's store channel
     bool Adverts = false;                // simulated adverts: always ready, a success after 3 real seconds
     bool RewardSkin = false;             // a skin (REWARD_SKIN) that the first level's win offers
+    std::string Levels = "flow_levels.json";  // the level catalogue among the fixtures
 };
 
 // The whole game on a headless runtime: the real services built by GameServices from small
@@ -135,7 +136,7 @@ public:
     PublisherServices publisher{PublisherSettingsFor(options), PlatformHooks{}};
     Disposable publisherUpdates =
         runtime->Updates().Add([this](const Time& clocks) { publisher.Update(clocks.UnscaledDeltaTime()); });
-    LevelsCatalog levels = LevelsCatalogLoader::Load(FixturePath("flow_levels.json"));
+    LevelsCatalog levels = LevelsCatalogLoader::Load(FixturePath(options.Levels));
     UpgradeStatLevelsConfig powerStart{{{0.0f, 10}, {2.0f, 20}}};
     UpgradeStatLevelsConfig troopsGrowth{{{0.0f, 10}, {0.25f, 20}}};
     RestartGrowFactorConfig restartFactors{{{0, 1.25f}, {2, 1.5f}}};

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -54,20 +56,27 @@ std::uint64_t WinningFrame() {
     return world.completedAt ? world.completedAt->Frame : 0;
 }
 
+// A world in which the home stack was sent on the camp and the restart button clicked in the
+// very frame in which that attack wins the level.
+std::unique_ptr<PlayWorld> RestartClickedAsTheLevelIsWon() {
+    const std::uint64_t winningFrame = WinningFrame();
+    EXPECT_GT(winningFrame, 0u);
+    auto world = std::make_unique<PlayWorld>();
+    world->AttackCamp();
+    const glm::vec2 restart = FlowWorld::ScreenPoint(world->Screens().RestartButton->Button());
+    while (world->FrameCount() + 2 < winningFrame) world->Frame();
+    world->Press(restart);
+    EXPECT_FALSE(world->completedAt);
+    world->Release(restart);
+    return world;
+}
+
 // The restart button and the level's end compete for the same frame: the first value sent to
 // the level-end subject wins, and the second is not heard. The canvas takes the click before the
 // battle's pass decides the level, so a click in the winning frame opens the restart menu.
 TEST(FlowPlayTest, ARestartAndAWinInTheSameFrameLeadToTheRestart) {
-    const std::uint64_t winningFrame = WinningFrame();
-    ASSERT_GT(winningFrame, 0u);
-
-    PlayWorld world;
-    world.AttackCamp();
-    const glm::vec2 restart = FlowWorld::ScreenPoint(world.Screens().RestartButton->Button());
-    while (world.FrameCount() + 2 < winningFrame) world.Frame();
-    world.Press(restart);
-    ASSERT_FALSE(world.completedAt);
-    world.Release(restart);
+    const std::unique_ptr<PlayWorld> played = RestartClickedAsTheLevelIsWon();
+    PlayWorld& world = *played;
 
     ASSERT_TRUE(world.completedAt);
     EXPECT_TRUE(world.completedAt->Won);
@@ -78,6 +87,49 @@ TEST(FlowPlayTest, ARestartAndAWinInTheSameFrameLeadToTheRestart) {
     EXPECT_FALSE(world.Screens().RestartMenu->IsFailed());
     world.RunFor(3.0);
     EXPECT_EQ(world.State(), "RestartState") << "the win started no level-end chain";
+}
+
+// The win that the restart menu came before still counts once the menu is closed: nothing on
+// the map changes any more, so only a fresh check can end the level.
+TEST(FlowPlayTest, ALevelWonBehindTheRestartMenuEndsWhenTheMenuIsClosed) {
+    const std::unique_ptr<PlayWorld> played = RestartClickedAsTheLevelIsWon();
+    PlayWorld& world = *played;
+    ASSERT_EQ(world.State(), "RestartState");
+    world.RunFor(0.5);  // the menu comes in
+
+    world.Tap(world.Screens().RestartMenu->CloseButton());
+    world.RunFor(0.5);
+    EXPECT_EQ(world.entered.back(), "LevelendCoinsState");
+    EXPECT_EQ(world.Clocks().TimeScale(), 1.0f);
+    EXPECT_FALSE(world.game->Selector().IsControlling());
+    world.RunFor(3.0);
+    EXPECT_THAT(world.entered, ::testing::Contains("PreResultState"));
+    EXPECT_NE(world.State(), "RestartState") << "a win goes on to the win screen";
+}
+
+// A level decided before anyone could play (no enemy cell, or no player cell) announces inside
+// the start of play; play must hear it and start the level-end chain.
+TEST(FlowPlayTest, ALevelDecidedAtItsStartGoesStraightToTheLevelEnd) {
+    struct Case {
+        int LevelIndex;
+        bool Won;
+    };
+    for (const Case& decided : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(decided.LevelIndex);
+        FlowWorld world(FlowOptions{.StoredLevelIndex = decided.LevelIndex, .Levels = "flow_decided_levels.json"});
+        world.Start();
+        EXPECT_EQ(world.State(), "LevelendCoinsState");
+        EXPECT_FALSE(world.Screens().RestartButton->IsShown());
+        EXPECT_FALSE(world.game->Selector().IsControlling());
+        world.RunFor(3.0);
+        EXPECT_THAT(world.entered, ::testing::Contains("PreResultState"));
+        if (decided.Won) {
+            EXPECT_NE(world.State(), "RestartState");
+        } else {
+            EXPECT_EQ(world.State(), "RestartState");
+            EXPECT_TRUE(world.Screens().RestartMenu->IsFailed());
+        }
+    }
 }
 
 // Closing the restart menu resumes the running level without repeating its start work: the
