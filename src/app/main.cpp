@@ -26,7 +26,7 @@ using namespace cf;
 
 int ValidateContent(const std::filesystem::path& dir) {
     const std::vector<std::string> problems = ContentValidator::Validate(dir);
-    ContentValidator::WriteReport(std::cout, dir, problems);
+    ContentValidator::WriteReport(std::cout, dir, problems, ContentValidator::Warnings(dir));
     return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     const GameContentLoad loaded = GameContentLoader::Load(content);
+    for (const std::string& warning : loaded.Warnings) Log::Warning(warning);
     if (options.headless || !options.balanceReportPath.empty()) FillTuning(options, content);
     if (!options.balanceReportPath.empty()) return WriteBalanceReport(loaded.Content, options);
     if (options.headless && options.battleOnly) return PlayHeadless(loaded.Content, options);

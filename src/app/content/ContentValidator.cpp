@@ -27,9 +27,14 @@ std::vector<std::string> ContentValidator::Validate(const std::filesystem::path&
     return problems;
 }
 
+std::vector<std::string> ContentValidator::Warnings(const std::filesystem::path& contentDir) {
+    return GameContentLoader::Load(contentDir).Warnings;
+}
+
 void ContentValidator::WriteReport(std::ostream& out, const std::filesystem::path& contentDir,
-                                   const std::vector<std::string>& problems) {
+                                   const std::vector<std::string>& problems, const std::vector<std::string>& warnings) {
     for (const std::string& problem : problems) out << problem << '\n';
+    for (const std::string& warning : warnings) out << "warning: " << warning << '\n';
     if (problems.empty())
         out << "Content in " << contentDir.string() << ": no problems\n";
     else

@@ -18,9 +18,13 @@ public:
     // content is sound.
     static std::vector<std::string> Validate(const std::filesystem::path& contentDir);
 
-    // One line per problem, then a summary line naming the folder.
+    // What is allowed but most likely a slip (GameContentLoad::Warnings); it doesn't stop a game.
+    static std::vector<std::string> Warnings(const std::filesystem::path& contentDir);
+
+    // One line per problem, then one per warning ("warning: ..."), then a summary line naming
+    // the folder.
     static void WriteReport(std::ostream& out, const std::filesystem::path& contentDir,
-                            const std::vector<std::string>& problems);
+                            const std::vector<std::string>& problems, const std::vector<std::string>& warnings = {});
 };
 
 }  // namespace cf

@@ -30,6 +30,8 @@ struct GameContent {
 struct GameContentLoad {
     GameContent Content;
     std::vector<std::string> Problems;
+    // What may well be a slip but still plays (a level decided at its start); same form.
+    std::vector<std::string> Warnings;
 
     bool IsValid() const { return Problems.empty(); }
 };

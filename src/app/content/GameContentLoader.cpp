@@ -39,10 +39,12 @@ std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& index
 }
 
 // The catalog has reported what is wrong inside each file; these are the checks across fields.
-void CheckLevels(const std::filesystem::path& indexPath, std::vector<std::string>& problems) {
+void CheckLevels(const std::filesystem::path& indexPath, GameContentLoad& result) {
     for (const std::filesystem::path& file : LevelFiles(indexPath)) {
         LevelTemplateLoad load = LevelTemplateLoader::Load(file);
-        if (load) Append(problems, LevelContentChecks::Check(*load.Template));
+        if (!load) continue;
+        Append(result.Problems, LevelContentChecks::Check(*load.Template));
+        Append(result.Warnings, LevelContentChecks::Warnings(*load.Template));
     }
 }
 
@@ -57,7 +59,7 @@ GameContentLoad GameContentLoader::Load(const std::filesystem::path& contentDir)
     Append(result.Problems, std::move(catalog.Problems));
     content.Distributor = std::move(catalog.Distributor);
     content.LevelsData = std::move(catalog.LevelsData);
-    CheckLevels(indexPath, result.Problems);
+    CheckLevels(indexPath, result);
 
     content.Upgrades = BalanceTablesLoader::LoadUpgrades(contentDir / ContentFiles::UPGRADES, result.Problems);
     content.RestartFactors =

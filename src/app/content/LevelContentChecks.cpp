@@ -90,7 +90,24 @@ void CheckReachable(const LevelTemplate& level, std::vector<std::string>& proble
     }
 }
 
+bool AnyCellOf(const LevelTemplate& level, bool (*isTeam)(TeamID)) {
+    return std::any_of(level.Cells.begin(), level.Cells.end(), [isTeam](const CellTemplate& cell) { return isTeam(cell.Team); });
+}
+
+bool IsPlayer(TeamID team) { return team == TeamID::Player; }
+
 }  // namespace
+
+std::vector<std::string> LevelContentChecks::Warnings(const LevelTemplate& level) {
+    std::vector<std::string> warnings;
+    if (!AnyCellOf(level, IsPlayer))
+        warnings.push_back(JsonFile::Problem(level.File, JsonPointer() / "cells",
+                                             "no cell is the Player's: the level is lost the moment play starts"));
+    else if (!AnyCellOf(level, TeamIDExtensions::IsEnemy))
+        warnings.push_back(JsonFile::Problem(level.File, JsonPointer() / "cells",
+                                             "no cell is an enemy's: the level is won the moment play starts"));
+    return warnings;
+}
 
 std::vector<std::string> LevelContentChecks::Check(const LevelTemplate& level) {
     std::vector<std::string> problems;

@@ -17,6 +17,10 @@ public:
     LevelContentChecks() = delete;
 
     static std::vector<std::string> Check(const LevelTemplate& level);
+
+    // What is allowed but most likely a slip: a level that is decided the moment play starts,
+    // because no cell is the player's or no cell is an enemy's.
+    static std::vector<std::string> Warnings(const LevelTemplate& level);
 };
 
 }  // namespace cf

@@ -70,6 +70,15 @@ TEST(ContentValidator, TheShippedContentIsSound) {
     EXPECT_THAT(ContentValidator::Validate(testing::ShippedContent()), ::testing::IsEmpty());
 }
 
+// Such a level plays (it ends at once), so it doesn't stop a game, but it is told.
+TEST(ContentValidator, ALevelDecidedAtItsStartIsAWarningNotAProblem) {
+    const ContentCopy content({"decided_at_start"});
+    EXPECT_THAT(ContentValidator::Validate(content.Path()), ::testing::IsEmpty());
+    EXPECT_THAT(ContentValidator::Warnings(content.Path()),
+                ElementsAre(HasSubstr("levels/level_01.json: /cells: no cell is an enemy's: the level is won")));
+    EXPECT_THAT(ContentValidator::Warnings(ContentCopy().Path()), ::testing::IsEmpty());
+}
+
 TEST(ContentValidator, ReportEndsWithACountOfTheProblems) {
     std::ostringstream out;
     ContentValidator::WriteReport(out, "content", {"a.json: /x: bad", "b.json: /y: bad"});
@@ -77,6 +86,9 @@ TEST(ContentValidator, ReportEndsWithACountOfTheProblems) {
     std::ostringstream clean;
     ContentValidator::WriteReport(clean, "content", {});
     EXPECT_EQ(clean.str(), "Content in content: no problems\n");
+    std::ostringstream warned;
+    ContentValidator::WriteReport(warned, "content", {}, {"c.json: /z: odd"});
+    EXPECT_EQ(warned.str(), "warning: c.json: /z: odd\nContent in content: no problems\n");
 }
 
 }  // namespace
