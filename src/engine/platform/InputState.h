@@ -48,6 +48,10 @@ struct InputState {
     bool LeftWentDown = false;      // the left button was pressed during this frame
     bool LeftWentUp = false;        // ...released during this frame; both can be set at once
     bool LeftHeld = false;          // the left button is down at the end of the frame
+    // With both set, LeftHeld tells the order: held, the release came first (the end of one
+    // press, the start of the next); not held, the press came first (a quick click).
+    glm::vec2 LeftDownPosition{0.0f};  // where it was pressed, when LeftWentDown
+    glm::vec2 LeftUpPosition{0.0f};    // where it was released, when LeftWentUp
 
     // Fingers on the screen in the order they touched it; the first is the oldest. A finger
     // that went down and up within one frame is reported Began, then Ended in the next frame.

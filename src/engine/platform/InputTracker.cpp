@@ -64,6 +64,7 @@ InputTracker::TrackedTouch* InputTracker::FindActive(std::int64_t finger) {
 
 void InputTracker::Press(const InputEvent& event) {
     _state.MousePosition = event.Position;
+    _state.LeftDownPosition = event.Position;
     _state.LeftWentDown = true;
     _state.LeftHeld = true;
 }
@@ -75,6 +76,7 @@ void InputTracker::Release(const InputEvent& event) {
     if (!_state.LeftHeld) return;
     _state.LeftHeld = false;
     _state.LeftWentUp = true;
+    _state.LeftUpPosition = event.Position;
 }
 
 void InputTracker::TouchDown(const InputEvent& event) {

@@ -59,6 +59,40 @@ TEST_F(InputFixture, MousePressHoldMoveReleaseGiveThePhasesInOrder) {
     EXPECT_EQ(events, (std::vector<std::string>{"start 0 10,20", "held 2 10,20", "held 1 15,20", "end 3 15,20"}));
 }
 
+// Both edges of the button that fall in one frame are delivered, in the order they happened,
+// the second in the next frame, each where it happened.
+TEST_F(InputFixture, APressAndAReleaseInOneFrameAreBothDeliveredInOrder) {
+    struct Case {
+        const char* Name;
+        std::vector<std::vector<InputEvent>> Frames;  // the events injected before each frame
+        std::vector<std::string> Expected;
+    };
+    using Kind = InputEvent::Kind;
+    const auto down = [](float x, float y) { return InputEvent::Mouse(Kind::MouseDown, {x, y}); };
+    const auto move = [](float x, float y) { return InputEvent::Mouse(Kind::MouseMove, {x, y}); };
+    const auto up = [](float x, float y) { return InputEvent::Mouse(Kind::MouseUp, {x, y}); };
+    const std::vector<Case> cases = {
+        {"a quick click", {{down(10, 20), up(10, 20)}, {}, {}}, {"start 0 10,20", "end 3 10,20"}},
+        {"a drag released as the next press starts elsewhere",
+         {{down(10, 20)}, {move(30, 20)}, {up(30, 20), move(50, 50), down(50, 50)}, {}, {}},
+         {"start 0 10,20", "held 1 30,20", "end 3 30,20", "start 0 50,50", "held 2 50,50"}},
+        {"two quick clicks in two frames",
+         {{down(10, 20), up(10, 20)}, {down(40, 20), up(40, 20)}, {}, {}, {}},
+         {"start 0 10,20", "end 3 10,20", "start 0 40,20", "end 3 40,20"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        events.clear();
+        subscriptions.Clear();
+        Listen();
+        for (const auto& frame : test.Frames) {
+            for (const InputEvent& event : frame) pump.Inject(event);
+            Frame();
+        }
+        EXPECT_EQ(events, test.Expected);
+    }
+}
+
 TEST_F(InputFixture, SingletonObjectIsNamedAfterTheType) {
     InputObserver::Instance();
     EXPECT_NE(scene.Find("InputObserverSingleton"), nullptr);
