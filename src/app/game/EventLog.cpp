@@ -83,8 +83,10 @@ void EventLog::Watch(GameServices& game) {
 void EventLog::WatchOrders(const CellsAttacker& attacker) {
     attacker.Orders()
         .Subscribe([this](const CellsAttacker::Order& order) {
+            // A release that sent no stack is a turn, but no order anyone could see.
+            if (order.Marched.empty()) return;
             nlohmann::ordered_json from = nlohmann::ordered_json::array();
-            for (const MapCell* cell : order.Attackers) from.push_back(cell->Name());
+            for (const MapCell* cell : order.Marched) from.push_back(cell->Name());
             Write("player_order", {{"from", std::move(from)}, {"to", order.Target->Name()}, {"attack", order.IsAttack}});
         })
         .AddTo(_lifetime);

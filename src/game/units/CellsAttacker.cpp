@@ -28,6 +28,7 @@ void CellsAttacker::Launch() {
         MapCell* cell = path.Cell;
         const MutantUnit* unit = cell ? cell->CurrentUnit().Value() : nullptr;
         if (!path.IsValid || !unit || unit->State() != UnitState::Defend || !cell->IsPlayerCell()) continue;
+        if (unit->Power.Value() > 0) order.Marched.push_back(cell);
         cell->Attack(*target);
         order.Attackers.push_back(cell);
         Log::Info("<b>◘ PLAYER TURN from " + LoggerHelper::ColorizeCell(*cell) + " to " +

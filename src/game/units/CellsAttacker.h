@@ -28,6 +28,9 @@ public:
         std::vector<MapCell*> Attackers;
         MapCell* Target = nullptr;        // never null
         bool IsAttack = false;            // false: the target is the player's own (a merge)
+        // Those of them whose stacks marched (of some power), in the same order; empty when
+        // the order sent nothing.
+        std::vector<MapCell*> Marched;
     };
 
     CellsAttacker(SelectionData& selection, const Time& time, ITurnAnalytics& analytic);

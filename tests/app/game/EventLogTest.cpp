@@ -302,8 +302,8 @@ public:
     void TrackTurn(bool, float) override {}
 };
 
-// The launcher's orders: the cells that were told to go, the target, and whether it was an
-// attack or a merge.
+// The launcher's orders: the cells whose stacks went, the target, and whether it was an attack
+// or a merge. A release that sent nothing (the only attacker's stack had just left) is no order.
 TEST(EventLogTest, PlayerOrdersNameTheirCellsAndWhetherTheyAttack) {
     testing::BattleWorld world;
     world.Build(testing::Arena(0.0f, {{"a", "Player", 5, 0, 0},
@@ -326,6 +326,8 @@ TEST(EventLogTest, PlayerOrdersNameTheirCellsAndWhetherTheyAttack) {
     order({"a", "b"}, "camp");
     world.Frames(2);
     order({"own"}, "a");
+    order({"b"}, "own");
+    order({"camp"}, "own");
 
     std::vector<json> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 2u);
