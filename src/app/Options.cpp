@@ -14,7 +14,14 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     app.add_flag("--headless", o.headless, "Run without a window, as fast as the CPU allows");
     app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
     app.add_option("--seed", o.seed, "Seed of the run's random source");
-    app.add_option("--prefs", o.prefsPath, "Preferences file (default: $XDG_DATA_HOME/cellfront/prefs.db)");
+    // An empty path would quietly fall back to the player's own save.
+    app.add_option("--prefs", o.prefsPath, "Preferences file (default: $XDG_DATA_HOME/cellfront/prefs.db)")
+        ->check(CLI::Validator(
+            [](const std::string& path) {
+                return path.empty() ? std::string("an empty path names no file (leave --prefs out for the player's save)")
+                                    : std::string();
+            },
+            "FILE"));
     app.add_option("--log", o.logPath, "Also write the log to this file");
     app.add_option("--screenshot", o.screenshotPath, "Save a PNG of the window when the run stops");
     app.add_option("--content", o.contentPath, "The content folder (default: the one beside the program)");

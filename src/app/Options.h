@@ -12,7 +12,7 @@ struct Options {
     bool headless = false;      // no window: fixed steps as fast as the CPU allows
     std::optional<std::uint64_t> frames;  // stop after this many frames
     std::uint64_t seed = 1;     // the run's random seed
-    std::string prefsPath;      // empty: the default preferences file
+    std::string prefsPath;      // empty: not given, the default preferences file (an empty --prefs is refused)
     std::string logPath;        // empty: log to stderr only
     std::string screenshotPath; // empty: no screenshot at the end
     std::string eventLogPath;   // non-empty: the game's events go here, one JSON line each

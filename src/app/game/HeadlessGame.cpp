@@ -50,6 +50,8 @@ public:
         _publisher.Update(0.0);
         DVR::Fill(_publisher.Hub());
         _publisherUpdates = runtime.Updates().Add([this](const Time& time) { _publisher.Update(time.UnscaledDeltaTime()); });
+        // Writes that failed are made again every frame.
+        _prefsRetry = runtime.Updates().Add([this](const Time&) { _prefs.WritePending(); });
         runtime.GetScene().CreateObject("Localization").AddComponent<LocalizationService>(_composition.Assets().Texts,
                                                                                     Language::English);
         if (!request.EventLogPath.empty()) _eventLog = std::make_unique<EventLog>(request.EventLogPath, runtime.GetTime());
@@ -129,6 +131,7 @@ private:
     PrefsStore _prefs;
     PublisherServices _publisher;
     Disposable _publisherUpdates;
+    Disposable _prefsRetry;
     NullBattleFeedback _feedback;
     std::unique_ptr<EventLog> _eventLog;
     std::unique_ptr<GameServices> _game;

@@ -39,6 +39,11 @@ std::unique_ptr<IPlayerBot> BotFor(const std::string& name) {
     return nullptr;
 }
 
+std::string SaveNoticeText(const std::string& key) {
+    LocalizationService* texts = LocalizationService::Instance();
+    return texts ? texts->GetText(key) : std::string();
+}
+
 }  // namespace
 
 WindowGame::WindowGame(Runtime& runtime, const GameContent& content, PrefsStore& prefs, WindowGameSettings settings)
@@ -52,9 +57,12 @@ WindowGame::WindowGame(Runtime& runtime, const GameContent& content, PrefsStore&
                                .Quit = [&runtime] { runtime.Quit(); },
                                .Vibrate = [] { Vibrator::Vibrate(HapticPattern::MediumImpact); }}),
       _view(runtime.GetTime(), runtime.GetRandom(), runtime.Updates(), runtime.Tweens(),
-            BattleViewContent::Load(_settings.ContentDir)) {
+            BattleViewContent::Load(_settings.ContentDir)),
+      _saveNotice(prefs, SaveNoticeText, _composition.Assets().Hud.Palette.TextOutline,
+                  _composition.Assets().Hud.Palette.TextLight) {
     if (_settings.LevelIndex) prefs.SetInt(StorageKeyOf("LevelIndex"), *_settings.LevelIndex);
     _frame.Add(runtime.Updates().Add([this](const Time& time) { _publisher.Update(time.UnscaledDeltaTime()); }));
+    _frame.Add(runtime.Updates().Add([this](const Time&) { _prefs.WritePending(); }));
 
     _services = &runtime.GetScene().CreateObject("Services");
     _services->DontDestroyOnLoad();
@@ -139,6 +147,7 @@ void WindowGame::Draw(Renderer& renderer) {
     } else if (_loadingCanvas) {
         _loadingCanvas->Draw(renderer);
     }
+    _saveNotice.Draw(renderer, _runtime.GetPlatform().Text(), renderer.OutputSize());
     renderer.Flush();
     if (_settings.Stats) _settings.Stats->Drawn(start, clock.Seconds());
 }

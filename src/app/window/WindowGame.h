@@ -8,6 +8,7 @@
 
 #include "app/game/GameComposition.h"
 #include "app/window/AudioBattleFeedback.h"
+#include "app/window/SaveNotice.h"
 #include "engine/core/Disposable.h"
 #include "game/frontend/hud/IHudAdsBridge.h"
 #include "game/frontend/localization/Language.h"
@@ -50,6 +51,9 @@ struct WindowGameSettings {
 // it has closed, the tuning is filled from the remote values, the loading screen goes, and the
 // game's services are built with the views among the level's parts and started.
 //
+// While the progress is not being saved, a one-line notice at the top of the window says why;
+// writes that failed are tried again every frame.
+//
 // Lifetime: made and destroyed inside the runtime's life; the content and the preferences
 // outlive it. Destroying it stops the game (which saves LastSession) and discards the level and
 // the interface at once.
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<EventLog> _eventLog;
     std::unique_ptr<GameServices> _game;
     std::unique_ptr<FlowBot> _bot;
+    SaveNotice _saveNotice;
     CompositeDisposable _frame;
 };
 

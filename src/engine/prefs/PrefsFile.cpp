@@ -14,15 +14,13 @@
 namespace cf::PrefsFile {
 namespace {
 
-// How long a write waits for another process that holds the lock (a second copy of the game,
-// the sqlite3 tool) before it counts as failed. Short: the game's main thread is waiting.
-constexpr int BUSY_TIMEOUT_MS = 50;
-
 Opened Fail(Failure failure, std::string reason) { return Opened{Db{}, failure, std::move(reason)}; }
 
+// Only the file's own content proves it damaged; every other error may pass with the disk,
+// the permissions or the other process that caused it.
 Opened FailFromCode(sqlite3* db, int code) {
     int primary = code & 0xff;
-    auto failure = primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? Failure::InUse : Failure::Unusable;
+    auto failure = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Failure::Damaged : Failure::Unavailable;
     return Fail(failure, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
 }
 
@@ -72,7 +70,7 @@ Opened CheckSchema(Db db) {
                            objects[1].columns == std::vector<std::string>{"index", "sqlite_autoindex_prefs_1"};
     if (!expectedObjects || !IsOurTable(db.get(), rc)) {
         if (rc != SQLITE_OK) return FailFromCode(db.get(), rc);
-        return Fail(Failure::Unusable, "it holds another schema than the table prefs(key TEXT PRIMARY KEY, value)");
+        return Fail(Failure::Damaged, "it holds another schema than the table prefs(key TEXT PRIMARY KEY, value)");
     }
     return Opened{std::move(db)};
 }
@@ -84,7 +82,7 @@ Opened CheckIntegrity(Db db) {
     if (report.empty() || report[0].columns.empty() || report[0].columns[0] != "ok") {
         std::string first = report.empty() || report[0].columns.empty() ? "no report" : report[0].columns[0];
         std::replace(first.begin(), first.end(), '\n', ' ');
-        return Fail(Failure::Unusable, "the integrity check failed: " + first);
+        return Fail(Failure::Damaged, "the integrity check failed: " + first);
     }
     return Opened{std::move(db)};
 }
@@ -94,7 +92,7 @@ Opened UseWal(Db db) {
     int rc = Query(db.get(), "PRAGMA journal_mode=WAL", mode);
     if (rc != SQLITE_OK) return FailFromCode(db.get(), rc);
     if (mode.empty() || mode[0].columns.empty() || mode[0].columns[0] != "wal")
-        return Fail(Failure::Unusable, "it can't be switched to WAL journaling");
+        return Fail(Failure::Unavailable, "it can't be switched to WAL journaling");
     rc = sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return FailFromCode(db.get(), rc);
     return Opened{std::move(db)};
@@ -151,16 +149,48 @@ std::filesystem::path FreeName(const std::filesystem::path& path) {
     }
 }
 
+// A URI for the file that SQLite opens without writing to it. The path is written out in
+// percent escapes where it has anything but the plainest characters.
+std::string ReadOnlyUri(const std::filesystem::path& path, std::string_view mode) {
+    std::error_code ignored;
+    auto absolute = std::filesystem::absolute(path, ignored);
+    std::string uri = "file:";
+    for (unsigned char c : (absolute.empty() ? path : absolute).string()) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                     c == '.' || c == '-' || c == '_';
+        uri += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    uri += "?";
+    uri += mode;
+    return uri;
+}
+
+int Attach(sqlite3* db, const std::string& uri) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS saved", -1, &raw, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
+    rc = sqlite3_bind_text(raw, 1, uri.c_str(), -1, SQLITE_TRANSIENT);
+    if (rc == SQLITE_OK) rc = sqlite3_step(raw);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int CopyFromAttached(sqlite3* db) {
+    int rc = sqlite3_exec(db, "INSERT OR REPLACE INTO main.prefs(key, value) SELECT key, value FROM saved.prefs", nullptr,
+                          nullptr, nullptr);
+    return rc;
+}
+
 }  // namespace
 
 void DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 Opened Open(const std::filesystem::path& path) {
-    if (!HasDatabaseHeader(path)) return Fail(Failure::Unusable, "it is not an SQLite database");
+    if (!HasDatabaseHeader(path)) return Fail(Failure::Damaged, "it is not an SQLite database");
     auto opened = Connect(path.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!opened.db) return opened;
     // SQLite quietly opens a file it may not write read-only; every save would then fail.
-    if (sqlite3_db_readonly(opened.db.get(), "main") == 1) return Fail(Failure::Unusable, "the file is read-only");
+    if (sqlite3_db_readonly(opened.db.get(), "main") == 1) return Fail(Failure::Unavailable, "the file is read-only");
     opened = CheckSchema(std::move(opened.db));
     if (!opened.db) return opened;
     opened = CheckIntegrity(std::move(opened.db));
@@ -169,9 +199,30 @@ Opened Open(const std::filesystem::path& path) {
 }
 
 Opened OpenInMemory() {
-    auto opened = Connect(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
+    // URIs let CopyInto attach a file read-only.
+    // Named ":memory:" rather than flagged SQLITE_OPEN_MEMORY, which an attached file would inherit.
+    auto opened = Connect(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI);
     if (!opened.db) return opened;
     return CheckSchema(std::move(opened.db));
+}
+
+std::optional<int> CopyInto(sqlite3* db, const std::filesystem::path& path, std::string& error) {
+    // Read-only first, which sees what another process has in its WAL; a file whose -wal or -shm
+    // can't be had that way is read as it lies on the disk.
+    int rc = SQLITE_OK;
+    for (std::string_view mode : {"mode=ro", "immutable=1"}) {
+        rc = Attach(db, ReadOnlyUri(path, mode));
+        if (rc == SQLITE_OK) {
+            rc = CopyFromAttached(db);
+            int copied = sqlite3_changes(db);
+            error = sqlite3_errmsg(db);
+            sqlite3_exec(db, "DETACH DATABASE saved", nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) return copied;
+        } else {
+            error = sqlite3_errmsg(db);
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string& error) {

@@ -10,6 +10,10 @@ struct sqlite3;
 // Opening, checking and setting aside the file behind a PrefsStore.
 namespace cf::PrefsFile {
 
+// How long a write waits for another process that holds the write lock (the sqlite3 tool, a
+// backup) before it counts as failed. Short: the game's main thread is waiting.
+constexpr int BUSY_TIMEOUT_MS = 50;
+
 struct DbCloser {
     void operator()(sqlite3* db) const;
 };
@@ -18,8 +22,8 @@ using Db = std::unique_ptr<sqlite3, DbCloser>;
 // Why a file could not be opened as a preferences store.
 enum class Failure {
     None,
-    Unusable,  // not a database, another schema, damaged, unreadable: move it aside
-    InUse,     // locked by another process: leave it alone
+    Damaged,      // proven not to be a sound store: not a database, another schema, failed integrity
+    Unavailable,  // can't be used now (read-only, disk full, I/O error, locked): leave it alone
 };
 
 struct Opened {
@@ -30,11 +34,18 @@ struct Opened {
 
 // Opens `path` (creating an empty store when there is no file) and checks that it is a sound
 // preferences store: readable, writable, exactly our one table, passing the integrity check.
-// Only then is it switched to WAL, so a file that fails is left as it was found.
+// Only then is it switched to WAL, so a file that fails is left as it was found. A failure is
+// Damaged only when the file itself proves it; anything the disk or the system may mend
+// (permissions, space, I/O errors, locks) is Unavailable.
 Opened Open(const std::filesystem::path& path);
 
 // An in-memory store with the same table.
 Opened OpenInMemory();
+
+// Copies every row of the store at `path` into the in-memory store `db`, reading the file
+// without writing to it (nor to its -wal and -shm). Returns the number of rows copied, or
+// nothing when the file can't be read (then `error` says why).
+std::optional<int> CopyInto(sqlite3* db, const std::filesystem::path& path, std::string& error);
 
 // Renames `path` and its -wal and -shm files to "<path>.corrupt-YYYYMMDD-HHMMSS", with "-2",
 // "-3", ... added when that name is taken. Returns the new name, or nothing when the rename

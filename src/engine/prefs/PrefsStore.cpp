@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <type_traits>
 #include <system_error>
 #include <utility>
 
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/StoredNumber.h"
 
 namespace cf {
 namespace {
@@ -43,9 +46,46 @@ std::filesystem::path HomeFolder() {
     return ".";
 }
 
+// At quit the pending writes may wait this long for another process's write lock.
+constexpr int QUIT_BUSY_TIMEOUT_MS = 500;
+
 }  // namespace
 
 void PrefsStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+// A stored value as a read sees it, from the file or from the pending writes.
+struct PrefsStore::StoredCell {
+    int type = SQLITE_NULL;
+    sqlite3_int64 integer = 0;
+    double real = 0.0;
+    std::string_view text;
+
+    static StoredCell FromColumn(sqlite3_stmt* statement) {
+        StoredCell cell;
+        cell.type = sqlite3_column_type(statement, 0);
+        if (cell.type == SQLITE_INTEGER) cell.integer = sqlite3_column_int64(statement, 0);
+        if (cell.type == SQLITE_FLOAT) cell.real = sqlite3_column_double(statement, 0);
+        if (cell.type == SQLITE_TEXT) {
+            auto text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            if (text) cell.text = std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+        }
+        return cell;
+    }
+    static StoredCell FromPending(const PrefsValue& value) {
+        StoredCell cell;
+        if (auto integer = std::get_if<std::int32_t>(&value)) {
+            cell.type = SQLITE_INTEGER;
+            cell.integer = *integer;
+        } else if (auto real = std::get_if<float>(&value)) {
+            cell.type = SQLITE_FLOAT;
+            cell.real = static_cast<double>(*real);
+        } else if (auto text = std::get_if<std::string>(&value)) {
+            cell.type = SQLITE_TEXT;
+            cell.text = *text;
+        }
+        return cell;
+    }
+};
 
 PrefsStore::PrefsStore(const std::filesystem::path& path) {
     if (!OpenAt(path)) OpenInMemory();
@@ -59,7 +99,14 @@ PrefsStore PrefsStore::InMemory() {
 
 PrefsStore::PrefsStore(PrefsStore&& other) noexcept = default;
 PrefsStore& PrefsStore::operator=(PrefsStore&& other) noexcept = default;
-PrefsStore::~PrefsStore() = default;
+
+PrefsStore::~PrefsStore() {
+    if (!_db || _pending.Empty()) return;
+    // At quit a short wait for another process's lock is worth it: it is the last chance.
+    if (!Flush(QUIT_BUSY_TIMEOUT_MS))
+        Log::Errorf("The preferences store{} could not save {} value(s), which are lost: {}", Where(), _pending.Count(),
+                    _pending.Keys());
+}
 
 std::filesystem::path PrefsStore::DefaultPath() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -79,25 +126,45 @@ bool PrefsStore::OpenAt(const std::filesystem::path& path) {
                     path.string(), ec.message());
         return false;
     }
+    // Taken before the file is looked at, so that a second copy never judges (nor moves aside) a
+    // file the first is writing.
+    _lock = SaveLock(path);
+    if (_lock.Outcome() == SaveLock::Result::Taken) {
+        OpenCopyOf(path, SaveState::OtherCopy, "another copy of the game is using it", true);
+        return true;
+    }
+    if (_lock.Outcome() == SaveLock::Result::Failed)
+        Log::Warningf("Can't lock the preferences store '{}' ({}: {}); a second copy of the game would not be noticed",
+                      path.string(), SaveLock::FileFor(path).string(), _lock.Error());
+
+    auto linkStatus = std::filesystem::symlink_status(path, ec);
     auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_symlink(linkStatus) && !std::filesystem::exists(status)) {
+        // The save may be on a drive that is not mounted now; a new file at the link's target
+        // would hide it when it comes back.
+        std::error_code ignored;
+        OpenCopyOf(path, SaveState::Unavailable,
+                   "it links to '" + std::filesystem::read_symlink(path, ignored).string() + "', which is missing", false);
+        return true;
+    }
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        Log::Errorf("The preferences store '{}' is not a file; saves are kept in memory only", path.string());
-        return false;
+        OpenCopyOf(path, SaveState::Unavailable, "it is not a file", false);
+        return true;
     }
 
     auto opened = PrefsFile::Open(path);
-    if (opened.failure == PrefsFile::Failure::InUse) {
-        Log::Errorf("The preferences store '{}' is in use by another process ({}); saves are kept in memory only",
-                    path.string(), opened.reason);
-        return false;
+    if (opened.failure == PrefsFile::Failure::Unavailable) {
+        OpenCopyOf(path, SaveState::Unavailable, opened.reason, true);
+        return true;
     }
-    if (opened.failure == PrefsFile::Failure::Unusable) {
+    if (opened.failure == PrefsFile::Failure::Damaged) {
         std::string error;
         auto aside = PrefsFile::MoveAside(path, error);
         if (!aside) {
             Log::Errorf("The preferences store '{}' can't be used ({}) nor moved aside ({}); saves are kept in memory only",
                         path.string(), opened.reason, error);
-            return false;
+            OpenCopyOf(path, SaveState::Unavailable, opened.reason, false);
+            return true;
         }
         Log::Errorf("The preferences store '{}' can't be used ({}); it was moved to '{}' and a fresh store is made",
                     path.string(), opened.reason, aside->string());
@@ -110,11 +177,30 @@ bool PrefsStore::OpenAt(const std::filesystem::path& path) {
     }
     _db = std::move(opened.db);
     _path = path;
+    _state = SaveState::Saving;
     return Prepare();
+}
+
+// Plays on what can be read of the file, in memory; the file itself is not written.
+void PrefsStore::OpenCopyOf(const std::filesystem::path& path, SaveState state, const std::string& why, bool readable) {
+    OpenInMemory();
+    _state = state;
+    if (!_db) return;
+    std::string error = "there is nothing to read";
+    std::optional<int> copied = readable ? PrefsFile::CopyInto(_db.get(), path, error) : std::nullopt;
+    if (copied)
+        Log::Errorf("The preferences store '{}' can't be written ({}); it is left as it is, and this run plays on a "
+                    "copy of its {} value(s), kept in memory only",
+                    path.string(), why, *copied);
+    else
+        Log::Errorf("The preferences store '{}' can't be used ({}); it is left as it is, and this run starts from the "
+                    "defaults, kept in memory only ({})",
+                    path.string(), why, error);
 }
 
 void PrefsStore::OpenInMemory() {
     _path.clear();
+    _state = SaveState::MemoryOnly;
     auto opened = PrefsFile::OpenInMemory();
     if (!opened.db) {
         Log::Errorf("Can't make an in-memory preferences store ({}); nothing is kept", opened.reason);
@@ -142,96 +228,162 @@ bool PrefsStore::Prepare() {
         _deleteAll.reset();
         _db.reset();
         _path.clear();
+        _state = SaveState::MemoryOnly;
     }
     return ok;
 }
 
 std::string PrefsStore::Where() const { return _path.empty() ? std::string(" (in memory)") : " '" + _path.string() + "'"; }
 
-template <class Bind>
-bool PrefsStore::Write(sqlite3_stmt* statement, std::string_view key, Bind bind) {
-    if (!statement) {
-        Log::Errorf("Can't write '{}': the preferences store is not open", key);
-        return false;
-    }
+PrefsStore::SaveState PrefsStore::State() const {
+    return _state == SaveState::Saving && !_pending.Empty() ? SaveState::Retrying : _state;
+}
+
+// One statement, outside or inside a transaction; returns SQLITE_DONE when it was made.
+int PrefsStore::Step(std::string_view key, ValueView value) {
+    sqlite3_stmt* statement = std::holds_alternative<std::monostate>(value) ? _delete.get() : _upsert.get();
     StatementUse use(statement);
-    int rc = bind(statement);
-    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-    if (rc == SQLITE_DONE) return true;
-    Log::Errorf("Can't write '{}' to the preferences store{}: {}", key, Where(), sqlite3_errmsg(_db.get()));
+    int rc = BindText(statement, 1, key);
+    if (rc == SQLITE_OK) {
+        if (auto integer = std::get_if<std::int32_t>(&value)) rc = sqlite3_bind_int(statement, 2, *integer);
+        // NaN has no REAL form in SQLite: it is stored as NULL and reads back as the default.
+        if (auto real = std::get_if<float>(&value)) rc = sqlite3_bind_double(statement, 2, static_cast<double>(*real));
+        if (auto text = std::get_if<std::string_view>(&value)) rc = BindText(statement, 2, *text);
+    }
+    return rc == SQLITE_OK ? sqlite3_step(statement) : rc;
+}
+
+int PrefsStore::StepDeleteAll() {
+    StatementUse use(_deleteAll.get());
+    return sqlite3_step(_deleteAll.get());
+}
+
+void PrefsStore::ReportFailedWrite(std::string_view key) const {
+    Log::Errorf("Can't write '{}' to the preferences store{}: {}; it is kept and written again later", key, Where(),
+                sqlite3_errmsg(_db.get()));
     // An I/O error can leave the connection inside the failed transaction; later writes must
     // start clean.
     if (!sqlite3_get_autocommit(_db.get())) sqlite3_exec(_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool PrefsStore::Put(std::string_view key, ValueView value) {
+    if (!_upsert) {
+        Log::Errorf("Can't write '{}': the preferences store is not open", key);
+        return false;
+    }
+    auto owned = [&] {
+        return std::visit(
+            [](const auto& view) -> PrefsValue {
+                using V = std::decay_t<decltype(view)>;
+                if constexpr (std::is_same_v<V, std::string_view>)
+                    return std::string(view);
+                else
+                    return view;
+            },
+            value);
+    };
+    if (!_pending.Empty()) {
+        // Earlier values wait: this one joins them, and all are tried together without a wait,
+        // so a lock held elsewhere doesn't stall every write.
+        _pending.Put(key, owned());
+        return Flush(0);
+    }
+    if (Step(key, value) == SQLITE_DONE) return true;
+    ReportFailedWrite(key);
+    _pending.Put(key, owned());
     return false;
 }
 
+bool PrefsStore::Flush(int busyTimeoutMs) {
+    if (_pending.Empty()) return true;
+    if (!_db) return false;
+    sqlite3_busy_timeout(_db.get(), busyTimeoutMs);
+    int rc = sqlite3_exec(_db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    auto made = [&rc](int stepped) { rc = stepped == SQLITE_DONE ? SQLITE_OK : stepped; };
+    if (rc == SQLITE_OK && _pending.ClearsFirst()) made(StepDeleteAll());
+    for (const auto& [key, value] : _pending.Values()) {
+        if (rc != SQLITE_OK) break;
+        made(std::visit(
+            [&](const auto& held) {
+                using V = std::decay_t<decltype(held)>;
+                if constexpr (std::is_same_v<V, std::string>)
+                    return Step(key, std::string_view(held));
+                else
+                    return Step(key, held);
+            },
+            value));
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(_db.get(), "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(_db.get(), PrefsFile::BUSY_TIMEOUT_MS);
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(_db.get())) sqlite3_exec(_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    Log::Infof("The preferences store{} has saved {} value(s) that had failed to write: {}", Where(), _pending.Count(),
+               _pending.Keys());
+    _pending.Clear();
+    return true;
+}
+
+bool PrefsStore::WritePending() { return _pending.Empty() || Flush(0); }
+
 template <class OnValue>
 void PrefsStore::Read(std::string_view key, OnValue onValue) const {
+    if (const PrefsValue* pending = _pending.Empty() ? nullptr : _pending.Find(key)) {
+        if (!std::holds_alternative<std::monostate>(*pending)) onValue(StoredCell::FromPending(*pending));
+        return;
+    }
     if (!_select) return;
     StatementUse use(_select.get());
     int rc = BindText(_select.get(), 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(_select.get());
     if (rc == SQLITE_ROW) {
-        onValue(_select.get());
+        onValue(StoredCell::FromColumn(_select.get()));
     } else if (rc != SQLITE_DONE) {
         Log::Errorf("Can't read '{}' from the preferences store{}: {}", key, Where(), sqlite3_errmsg(_db.get()));
     }
 }
 
-bool PrefsStore::SetInt(std::string_view key, std::int32_t value) {
-    return Write(_upsert.get(), key, [&](sqlite3_stmt* statement) {
-        int rc = BindText(statement, 1, key);
-        return rc == SQLITE_OK ? sqlite3_bind_int(statement, 2, value) : rc;
-    });
-}
+bool PrefsStore::SetInt(std::string_view key, std::int32_t value) { return Put(key, value); }
 
-// NaN has no REAL form in SQLite: it is stored as NULL and reads back as the default.
-bool PrefsStore::SetFloat(std::string_view key, float value) {
-    return Write(_upsert.get(), key, [&](sqlite3_stmt* statement) {
-        int rc = BindText(statement, 1, key);
-        return rc == SQLITE_OK ? sqlite3_bind_double(statement, 2, static_cast<double>(value)) : rc;
-    });
-}
+bool PrefsStore::SetFloat(std::string_view key, float value) { return Put(key, value); }
 
-bool PrefsStore::SetString(std::string_view key, std::string_view value) {
-    return Write(_upsert.get(), key, [&](sqlite3_stmt* statement) {
-        int rc = BindText(statement, 1, key);
-        return rc == SQLITE_OK ? BindText(statement, 2, value) : rc;
-    });
-}
+bool PrefsStore::SetString(std::string_view key, std::string_view value) { return Put(key, value); }
 
+// A whole number written as a real or a text (a save edited by hand or by an older tool) is
+// still the number.
 std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     std::int32_t result = defaultValue;
-    Read(key, [&](sqlite3_stmt* statement) {
-        if (sqlite3_column_type(statement, 0) != SQLITE_INTEGER) return ReportUnreadable(key, "a whole number");
-        sqlite3_int64 stored = sqlite3_column_int64(statement, 0);
-        if (stored < std::numeric_limits<std::int32_t>::min() || stored > std::numeric_limits<std::int32_t>::max())
-            return ReportUnreadable(key, "a whole number in range");
-        result = static_cast<std::int32_t>(stored);
+    Read(key, [&](const StoredCell& cell) {
+        std::optional<std::int32_t> value;
+        if (cell.type == SQLITE_INTEGER && cell.integer >= std::numeric_limits<std::int32_t>::min() &&
+            cell.integer <= std::numeric_limits<std::int32_t>::max())
+            value = static_cast<std::int32_t>(cell.integer);
+        if (cell.type == SQLITE_FLOAT) value = StoredNumber::IntegralInt32(cell.real);
+        if (cell.type == SQLITE_TEXT) value = StoredNumber::ParseInt32(cell.text);
+        if (!value) return ReportUnreadable(key, "a whole number in range");
+        result = *value;
     });
     return result;
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
     float result = defaultValue;
-    Read(key, [&](sqlite3_stmt* statement) {
-        if (sqlite3_column_type(statement, 0) != SQLITE_FLOAT) return ReportUnreadable(key, "a number");
-        double stored = sqlite3_column_double(statement, 0);
+    Read(key, [&](const StoredCell& cell) {
+        if (cell.type != SQLITE_FLOAT) return ReportUnreadable(key, "a number");
         // A REAL beyond float's range (written by something else) has no float value.
-        if (std::isfinite(stored) && std::fabs(stored) > std::numeric_limits<float>::max())
+        if (std::isfinite(cell.real) && std::fabs(cell.real) > std::numeric_limits<float>::max())
             return ReportUnreadable(key, "a number in range");
-        result = static_cast<float>(stored);
+        result = static_cast<float>(cell.real);
     });
     return result;
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::string result(defaultValue);
-    Read(key, [&](sqlite3_stmt* statement) {
-        if (sqlite3_column_type(statement, 0) != SQLITE_TEXT) return ReportUnreadable(key, "a text");
-        auto text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        if (!text) return;
-        result.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    Read(key, [&](const StoredCell& cell) {
+        if (cell.type != SQLITE_TEXT) return ReportUnreadable(key, "a text");
+        result.assign(cell.text);
     });
     return result;
 }
@@ -245,16 +397,25 @@ void PrefsStore::ReportUnreadable(std::string_view key, std::string_view wanted)
 
 bool PrefsStore::HasKey(std::string_view key) const {
     bool found = false;
-    Read(key, [&](sqlite3_stmt*) { found = true; });
+    Read(key, [&](const StoredCell&) { found = true; });
     return found;
 }
 
-bool PrefsStore::DeleteKey(std::string_view key) {
-    return Write(_delete.get(), key, [&](sqlite3_stmt* statement) { return BindText(statement, 1, key); });
-}
+bool PrefsStore::DeleteKey(std::string_view key) { return Put(key, std::monostate{}); }
 
 bool PrefsStore::DeleteAll() {
-    return Write(_deleteAll.get(), "(all keys)", [](sqlite3_stmt*) { return SQLITE_OK; });
+    if (!_deleteAll) {
+        Log::Error("Can't delete all keys: the preferences store is not open");
+        return false;
+    }
+    if (_pending.Empty()) {
+        if (StepDeleteAll() == SQLITE_DONE) return true;
+        ReportFailedWrite("(all keys)");
+        _pending.ClearAll();
+        return false;
+    }
+    _pending.ClearAll();
+    return Flush(0);
 }
 
 }  // namespace cf

@@ -10,6 +10,8 @@
 #include "app/ContentFixtures.h"
 #include "app/content/GameContentLoader.h"
 #include "app/window/ScriptPlayer.h"
+#include "engine/platform/Image.h"
+#include "game/frontend/hud/HudPalette.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -158,6 +160,31 @@ TEST_F(WindowGameTest, AGivenLevelIsSavedBeforeStartUp) {
     ASSERT_TRUE(RunUntil("InitState"));
     EXPECT_EQ(game->Game()->Storage().LevelIndex.Value(), 3);
     EXPECT_EQ(prefs.GetInt(StorageKeyOf("LevelIndex"), -1), 3);
+}
+
+// The top line of the window, where the notice sits, in a picture taken once the game runs.
+Color TopLineColour(Runtime& runtime, const std::filesystem::path& shot) {
+    runtime.RequestScreenshot(shot.string());
+    runtime.StepOnce();
+    return Image::LoadPng(shot.string()).At(270, 4);
+}
+
+TEST_F(WindowGameTest, APlayerWhoseProgressIsNotSavedIsToldSoAtTheTop) {
+    const Color band = HudPalette{}.TextOutline;  // as the shipped hud.json has it
+    const auto save = dir.Path() / "prefs.db";
+    PrefsStore firstCopy(save);
+    prefs = PrefsStore(save);
+    ASSERT_EQ(prefs.State(), PrefsStore::SaveState::OtherCopy);
+    Start();
+    ASSERT_TRUE(RunUntil("GameState"));
+    EXPECT_EQ(TopLineColour(*runtime, dir.Path() / "told.png"), band);
+}
+
+TEST_F(WindowGameTest, WhileSavingWorksNoNoticeShows) {
+    const Color band = HudPalette{}.TextOutline;  // as the shipped hud.json has it
+    Start();
+    ASSERT_TRUE(RunUntil("GameState"));
+    EXPECT_NE(TopLineColour(*runtime, dir.Path() / "quiet.png"), band);
 }
 
 }  // namespace

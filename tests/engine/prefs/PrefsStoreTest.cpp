@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/FaultVfs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsTestFiles.h"
 
@@ -45,14 +46,18 @@ TEST_F(PrefsStoreFile, ValuesSurviveReopeningWithTheirSqliteTypes) {
     EXPECT_EQ(Query(file, "PRAGMA journal_mode"), (Rows{{"wal"}}));
 }
 
+// A whole number reads as an integer whatever its storage class; anything else of another type
+// gives the default.
 TEST_F(PrefsStoreFile, MissingKeysAndOtherTypesGiveTheDefault) {
     PrefsStore store(file);
     ASSERT_TRUE(store.SetInt("int", 7));
     ASSERT_TRUE(store.SetFloat("float", 2.5f));
     ASSERT_TRUE(store.SetString("text", "12"));
-    // Values that only another program could have written.
+    // Values that only another program (or a person with the sqlite3 tool) could have written.
     Query(file,
-          "INSERT INTO prefs VALUES('wide', 4294967296), ('huge', 1e300), ('blob', x'00ff'), ('null', NULL)");
+          "INSERT INTO prefs VALUES('wide', 4294967296), ('huge', 1e300), ('blob', x'00ff'), ('null', NULL), "
+          "('real seven', 7.0), ('text minus', '-3'), ('text real', '7e0'), ('text spaced', ' 7'), "
+          "('text half', '7.5'), ('text wide', '4294967296'), ('text word', 'seven')");
 
     struct Case {
         const char* key;
@@ -64,8 +69,15 @@ TEST_F(PrefsStoreFile, MissingKeysAndOtherTypesGiveTheDefault) {
         {"missing", {}, {}, {}},
         {"int", 7, {}, {}},
         {"float", {}, 2.5f, {}},
-        {"text", {}, {}, "12"},
+        {"text", 12, {}, "12"},
         {"wide", {}, {}, {}},
+        {"real seven", 7, 7.0f, {}},
+        {"text minus", -3, {}, "-3"},
+        {"text real", 7, {}, "7e0"},
+        {"text spaced", {}, {}, " 7"},
+        {"text half", {}, {}, "7.5"},
+        {"text wide", {}, {}, "4294967296"},
+        {"text word", {}, {}, "seven"},
         {"huge", {}, {}, {}},
         {"blob", {}, {}, {}},
         {"null", {}, {}, {}},
@@ -105,7 +117,10 @@ TEST_F(PrefsStoreFile, DeletesArePersisted) {
     EXPECT_EQ(Query(file, "SELECT count(*) FROM prefs"), (Rows{{"0"}}));
 }
 
-TEST_F(PrefsStoreFile, WriteThatCantBeMadeIsReportedAndKeepsTheOldValue) {
+// Another connection holds the write lock for real, as the sqlite3 tool or a backup would; the
+// fault VFS only makes SQLite's busy wait take no time.
+TEST_F(PrefsStoreFile, WritesBlockedByAnotherLockAreKeptAndLandOnceItIsFree) {
+    test::FaultVfs vfs;
     PrefsStore store(file);
     ASSERT_TRUE(store.SetInt("Coins", 10));
 
@@ -118,14 +133,21 @@ TEST_F(PrefsStoreFile, WriteThatCantBeMadeIsReportedAndKeepsTheOldValue) {
         EXPECT_FALSE(store.SetString("Name", "x"));
         EXPECT_TRUE(log.Contains("Can't write 'Coins'"));
         EXPECT_TRUE(log.Contains(file.string()));
-        EXPECT_TRUE(log.Contains("Can't write 'Name'"));
+        EXPECT_FALSE(store.WritePending());
     }
-    EXPECT_EQ(store.GetInt("Coins"), 10);
+    EXPECT_EQ(store.State(), PrefsStore::SaveState::Retrying);
+    EXPECT_EQ(store.GetInt("Coins"), 20) << "the game goes on with what it wrote";
+    EXPECT_EQ(store.GetString("Name"), "x");
+    EXPECT_EQ(Query(file, "SELECT value FROM prefs WHERE key = 'Coins'"), (Rows{{"10"}}));
+
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-
-    EXPECT_TRUE(store.SetInt("Coins", 30));
-    EXPECT_EQ(PrefsStore(file).GetInt("Coins"), 30);
+    LogCapture log;
+    EXPECT_TRUE(store.WritePending());
+    EXPECT_TRUE(log.Contains("has saved 2 value(s)"));
+    EXPECT_TRUE(log.Contains("Coins, Name"));
+    EXPECT_EQ(store.State(), PrefsStore::SaveState::Saving);
+    EXPECT_EQ(Query(file, "SELECT key, value FROM prefs ORDER BY key"), (Rows{{"Coins", "20"}, {"Name", "x"}}));
 }
 
 TEST(PrefsStoreInMemory, WorksAndTouchesNoFile) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/FaultVfs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsTestFiles.h"
 #include "framework/storage/StoragePropertyList.h"
@@ -104,23 +105,27 @@ TEST_F(StoragePropertyListTest, ListWithoutJsonFormIsReportedAndTheOldTextKept) 
     EXPECT_EQ(names.Count(), 2u);
 }
 
-TEST_F(StoragePropertyListTest, StoreThatRefusesTheWriteIsReportedWithTheKey) {
+TEST_F(StoragePropertyListTest, StoreThatRefusesTheWriteIsReportedWithTheKeyAndTheListLandsLater) {
+    test::FaultVfs vfs;  // SQLite's busy wait takes no time
     test::TempFolder folder;
     auto file = folder / "prefs.db";
+    PrefsStore fileStore(file);
+    SkinsProperty skins;
+    skins.Load("Skins", fileStore);
+    skins.Add(1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
-        PrefsStore fileStore(file);
-        SkinsProperty skins;
-        skins.Load("Skins", fileStore);
-        skins.Add(1);
-        sqlite3* other = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
         LogCapture log;
         skins.Add(2);
         EXPECT_TRUE(log.Contains("Can`t save data in SKINS"));
-        sqlite3_close(other);
-        EXPECT_EQ(fileStore.GetString("SKINS"), R"({"_list":[1]})");
     }
+    EXPECT_EQ(test::Query(file, "SELECT value FROM prefs WHERE key = 'SKINS'"), (test::Rows{{R"({"_list":[1]})"}}));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(fileStore.WritePending());
+    EXPECT_EQ(test::Query(file, "SELECT value FROM prefs WHERE key = 'SKINS'"), (test::Rows{{R"({"_list":[1,2]})"}}));
 }
 
 }  // namespace
