@@ -27,11 +27,16 @@ void Save(PrefsStore* prefs, const std::string& key, MakeText makeText) {
 }
 
 // The record stored as JSON under `key`, or a new one when the key is missing or its text is
-// not such a record. Nothing is logged: bad text stays until the value is next saved.
+// not such a record. A text that is there but unreadable (a save edited or damaged from
+// outside) is reported as a warning naming the key; it stays until the value is next saved.
+// Parsing itself is JsonSerializer::FromJson, a plain function of the text.
 template <class T>
 T LoadJson(const PrefsStore& prefs, const std::string& key) {
+    if (!prefs.HasKey(key)) return T{};
     auto value = JsonSerializer::FromJson<T>(prefs.GetString(key, ""));
-    return value ? std::move(*value) : T{};
+    if (value) return std::move(*value);
+    Log::Warning("The stored value '" + key + "' is not readable; it starts empty, and the stored text stays until the value is next saved");
+    return T{};
 }
 
 }  // namespace StoredText

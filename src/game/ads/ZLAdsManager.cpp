@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/loop/Scheduler.h"
 #include "game/ads/PublisherChannel.h"
 #include "game/flow/GameStorage.h"
@@ -124,7 +125,7 @@ bool ZLAdsManager::ShowInterstitial(std::string_view place, std::function<void(b
         if (onCloseCallback) onCloseCallback(true);
         return false;
     }
-    const int level = _services.Storage.LevelIndex.Value() + 1;
+    const int level = SaturatingAdd(_services.Storage.LevelIndex.Value(), 1);
     if (!_services.Ads.IsAdBeOpenInLevel(std::string(place), level)) {
         Report(AdvertKind::Interstitial, place, AdvertStep::Declined);
         if (onCloseCallback) onCloseCallback(false);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "game/ads/ZLAdsManager.h"
 #include "game/flow/GameStorage.h"
@@ -32,7 +33,7 @@ int LevelAnalytic::BonusCount(BonusType type) const {
 }
 
 void LevelAnalytic::StartLevel(int levelIndex) {
-    ZLAdsManager::OnLevelStart(levelIndex + 1);
+    ZLAdsManager::OnLevelStart(SaturatingAdd(levelIndex, 1));
     dic.clear();
     if (_isLevelStarted) return;
     _isLevelStarted = true;
@@ -42,10 +43,10 @@ void LevelAnalytic::StartLevel(int levelIndex) {
 
 void LevelAnalytic::FinishLevel(int levelIndex, bool isComplete) {
     if (isComplete) {
-        ZLAdsManager::OnLevelWin(levelIndex + 1);
+        ZLAdsManager::OnLevelWin(SaturatingAdd(levelIndex, 1));
     } else {
-        ZLAdsManager::OnLevelFail(levelIndex + 1);
-        InGame(levelIndex + 1, 0, 2);
+        ZLAdsManager::OnLevelFail(SaturatingAdd(levelIndex, 1));
+        InGame(SaturatingAdd(levelIndex, 1), 0, 2);
     }
     if (!_isLevelStarted) return;
     _isLevelStarted = false;
@@ -53,11 +54,11 @@ void LevelAnalytic::FinishLevel(int levelIndex, bool isComplete) {
     Progression(isComplete ? ProgressionStatus::Complete : ProgressionStatus::Fail, levelIndex);
 }
 
-void LevelAnalytic::WinGetReward(bool isRVReward) { InGame(CurrentLevelIndex() + 1, 1, isRVReward ? 1 : 0); }
+void LevelAnalytic::WinGetReward(bool isRVReward) { InGame(SaturatingAdd(CurrentLevelIndex(), 1), 1, isRVReward ? 1 : 0); }
 
 void LevelAnalytic::TrackRestart(float factor, int levelIndex) {
     Design(fmt::format("Reward:Restart:{0}:{1}", levelIndex, FloatText(factor)));
-    InGame(levelIndex + 1, 2, 2);
+    InGame(SaturatingAdd(levelIndex, 1), 2, 2);
 }
 
 void LevelAnalytic::TrackRestartLevel(int levelIndex) { Design(fmt::format("Level:Restart:{0}", levelIndex)); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "game/flow/DVR.h"
 
 namespace cf {
@@ -22,8 +23,19 @@ int GameStorage::UpgradeLevel(UpgradeType type) const {
 
 void GameStorage::ValidateProperties() {
     _loaded = true;
+    ValidateCounters();
     ValidateLevelIndex();
     ValidateSkins();
+}
+
+// Coins and the level index only ever grow from 0; a negative one comes from a save written by
+// an older build that let them wrap, or edited from outside.
+void GameStorage::ValidateCounters() {
+    for (StoragePropertyInt* counter : {&LevelIndex, &Coins}) {
+        if (counter->IsDebug() || counter->Value() >= 0) continue;
+        Log::Warningf("The stored '{}' is {}, below 0; it is set to 0", counter->PropertyName(), counter->Value());
+        counter->SetValue(0);
+    }
 }
 
 void GameStorage::ValidateLevelIndex() {

@@ -98,6 +98,8 @@ public:
     // The stored level of `type`; 0 when the player never bought it.
     int UpgradeLevel(UpgradeType type) const;
 
+    // Sets a negative stored level index or coin count to 0, with a warning.
+    void ValidateCounters();
     // Raises a level index below the remote START_LEVEL to it (truncated); a debug LevelIndex
     // is left alone.
     void ValidateLevelIndex();

@@ -1,6 +1,7 @@
 #include "game/map/LevelBulder.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/flow/GameStorage.h"
@@ -46,7 +47,8 @@ std::shared_ptr<const LevelTemplate> LevelBulder::CurrentTemplate() const {
 
 LevelData LevelBulder::CurrentLevelData() const { return _levelsData.GetData(StoredLevelIndex()); }
 
-void LevelBulder::NextLevel() { _gameStorage.LevelIndex.SetValue(StoredLevelIndex() + 1); }
+// The last index there can be stays where it is rather than wrap to the first level.
+void LevelBulder::NextLevel() { _gameStorage.LevelIndex.SetValue(SaturatingAdd(StoredLevelIndex(), 1)); }
 
 Level* LevelBulder::BuildLevel() {
     ClearLevel();

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "framework/storage/StoragePropertyDictionary.h"
 
@@ -22,29 +23,34 @@ protected:
     PrefsStore prefs = PrefsStore::InMemory();
 };
 
+// What the reading forgives (unequal or missing arrays) loads quietly; text that is no such
+// dictionary is reported by its key.
 TEST_F(StoragePropertyDictionaryTest, LoadsSavedTextLeniently) {
     struct Case {
         const char* text;
         Entries expected;
+        bool reported;
     };
     const Case cases[] = {
-        {R"({"keyData":[0,1],"valueData":[2,5]})", {{UpgradeType::PowerStart, 2}, {UpgradeType::TroopsGrowth, 5}}},
-        {R"({"keyData":[2,0,1],"valueData":[3,4]})", {{UpgradeType::PerksFreq, 3}, {UpgradeType::PowerStart, 4}}},
-        {R"({"keyData":[1],"valueData":[3,4,5]})", {{UpgradeType::TroopsGrowth, 3}}},
-        {R"({"keyData":[1,0,1],"valueData":[3,4,5]})", {{UpgradeType::TroopsGrowth, 5}, {UpgradeType::PowerStart, 4}}},
-        {R"({"keyData":[0,1]})", {}},
-        {R"({"valueData":[0,1]})", {}},
-        {"", {}},
-        {"{\"keyData\":[0", {}},
-        {R"({"keyData":["PowerStart"],"valueData":[1]})", {}},
-        {"[]", {}},
+        {R"({"keyData":[0,1],"valueData":[2,5]})", {{UpgradeType::PowerStart, 2}, {UpgradeType::TroopsGrowth, 5}}, false},
+        {R"({"keyData":[2,0,1],"valueData":[3,4]})", {{UpgradeType::PerksFreq, 3}, {UpgradeType::PowerStart, 4}}, false},
+        {R"({"keyData":[1],"valueData":[3,4,5]})", {{UpgradeType::TroopsGrowth, 3}}, false},
+        {R"({"keyData":[1,0,1],"valueData":[3,4,5]})", {{UpgradeType::TroopsGrowth, 5}, {UpgradeType::PowerStart, 4}}, false},
+        {R"({"keyData":[0,1]})", {}, false},
+        {R"({"valueData":[0,1]})", {}, false},
+        {"", {}, true},
+        {"{\"keyData\":[0", {}, true},
+        {R"({"keyData":["PowerStart"],"valueData":[1]})", {}, true},
+        {"[]", {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_TRUE(prefs.SetString("UPGRADELEVELS", c.text));
         UpgradeLevelsProperty levels;
+        LogCapture log;
         levels.Load("UpgradeLevels", prefs);
         EXPECT_EQ(levels.Dictionary().Entries(), c.expected);
+        EXPECT_EQ(log.Contains("'UPGRADELEVELS' is not readable"), c.reported);
     }
 }
 

@@ -32,32 +32,41 @@ protected:
     PrefsStore prefs = PrefsStore::InMemory();
 };
 
+// Text that is no list is reported by its key; what the reading forgives (extra members, a
+// missing or null list) is not.
 TEST_F(StoragePropertyListTest, LoadsSavedTextAndFallsBackToEmpty) {
     struct Case {
         const char* text;
         std::vector<int> expected;
+        bool reported;
     };
     const Case cases[] = {
-        {R"({"_list":[0,4,2]})", {0, 4, 2}},
-        {R"({"_list":[],"extra":1})", {}},
-        {"", {}},
-        {"{\"_list\":[0,", {}},
-        {"null", {}},
-        {"{}", {}},
-        {R"({"_list":null})", {}},
-        {"[0,3]", {}},
-        {R"({"_list":[0,"a"]})", {}},
-        {R"({"_list":[0,2.5]})", {}},
-        {R"({"_list":{"0":1}})", {}},
+        {R"({"_list":[0,4,2]})", {0, 4, 2}, false},
+        {R"({"_list":[],"extra":1})", {}, false},
+        {"", {}, true},
+        {"{\"_list\":[0,", {}, true},
+        {"null", {}, true},
+        {"{}", {}, false},
+        {R"({"_list":null})", {}, false},
+        {"[0,3]", {}, true},
+        {R"({"_list":[0,"a"]})", {}, true},
+        {R"({"_list":[0,2.5]})", {}, true},
+        {R"({"_list":{"0":1}})", {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_TRUE(prefs.SetString("SKINS", c.text));
         SkinsProperty skins(Authored({9}));
+        LogCapture log;
         skins.Load("Skins", prefs);
         EXPECT_EQ(skins.List(), c.expected);
         EXPECT_EQ(prefs.GetString("SKINS"), c.text) << "bad text stays until the next save";
+        EXPECT_EQ(log.Contains("'SKINS' is not readable"), c.reported);
     }
+    LogCapture log;
+    SkinsProperty missing;
+    missing.Load("Missing", prefs);
+    EXPECT_TRUE(log.Lines().empty()) << "a missing key is no fault";
 }
 
 TEST_F(StoragePropertyListTest, AddSavesTheWholeListThenNotifies) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,21 @@ TEST_F(LevelAnalyticTest, TheSummariesCarryTheBonusesOfThisAttemptOnly) {
     statistics.Calls.clear();
     analytic.WinGetReward(false);
     EXPECT_EQ(statistics.Calls, std::vector<StatisticsEvent>{InGame(5, 1, 0, 0, 0, 0, 0)});
+}
+
+// The last level index there can be is reported as the largest level number, not a wrapped one.
+TEST_F(LevelAnalyticTest, TheLastPossibleLevelIsReportedWithoutWrapping) {
+    constexpr int LAST = std::numeric_limits<int>::max();
+    storage.LevelIndex.SetValue(LAST);
+    analytic.StartLevel(LAST);
+    analytic.WinGetReward(false);
+    analytic.TrackRestart(1.0f, LAST);
+    analytic.FinishLevel(LAST, false);
+    const std::string last = std::to_string(LAST);
+    EXPECT_EQ(statistics.Calls, (std::vector<StatisticsEvent>{LevelCall(StatisticsCall::StartLevel, last.c_str()),
+                                                               InGame(LAST, 1, 0, 0, 0, 0, 0), InGame(LAST, 2, 0, 0, 0, 0, 2),
+                                                               LevelCall(StatisticsCall::FailLevel, last.c_str()),
+                                                               InGame(LAST, 0, 0, 0, 0, 0, 2)}));
 }
 
 }  // namespace

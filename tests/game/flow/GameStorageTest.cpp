@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsTestFiles.h"
 #include "game/flow/DVR.h"
@@ -144,10 +145,46 @@ TEST(GameStorage, ACorruptValueFallsBackAloneAndTheRestIsKept) {
     ASSERT_TRUE(prefs.SetString("COINS", "many"));
     ASSERT_TRUE(prefs.SetInt("WINSTREAK", 4));
     GameStorage storage;
+    LogCapture log;
     storage.Load(prefs);
     EXPECT_EQ(storage.UpgradeLevels.Dictionary().Count(), 0u);
     EXPECT_EQ(storage.Coins.Value(), 0);
     EXPECT_EQ(storage.WinStreak.Value(), 4);
+    EXPECT_TRUE(log.Contains("'UPGRADELEVELS' is not readable"));
+    EXPECT_TRUE(log.Contains("'COINS'"));
+}
+
+TEST(GameStorage, NegativeCountersFromAnOlderSaveStartAgainAtZero) {
+    RemoteStartLevel startLevel(0.0);
+    test::TempFolder folder;
+    PrefsStore prefs(folder / "prefs.db");
+    ASSERT_TRUE(prefs.SetInt("COINS", -2147483000));
+    ASSERT_TRUE(prefs.SetInt("LEVELINDEX", -1));
+    ASSERT_TRUE(prefs.SetInt("WINSTREAK", 3));
+    GameStorage storage;
+    LogCapture log;
+    storage.Load(prefs);
+    EXPECT_EQ(storage.Coins.Value(), 0);
+    EXPECT_EQ(storage.LevelIndex.Value(), 0);
+    EXPECT_EQ(storage.WinStreak.Value(), 3);
+    EXPECT_TRUE(log.Contains("'COINS' is -2147483000"));
+    EXPECT_TRUE(log.Contains("'LEVELINDEX' is -1"));
+    EXPECT_EQ(Stored(folder, "COINS"), "0");
+}
+
+// A save edited by hand or by an older tool keeps its level.
+TEST(GameStorage, AStoredIndexOfAnotherStorageClassIsStillTheIndex) {
+    RemoteStartLevel startLevel(1.0);
+    for (const char* stored : {"'7'", "7.0", "'7.0'"}) {
+        SCOPED_TRACE(stored);
+        test::TempFolder folder;
+        { PrefsStore made(folder / "prefs.db"); }
+        test::Query(folder / "prefs.db", std::string("INSERT INTO prefs VALUES('LEVELINDEX', ") + stored + ")");
+        PrefsStore prefs(folder / "prefs.db");
+        GameStorage storage;
+        storage.Load(prefs);
+        EXPECT_EQ(storage.LevelIndex.Value(), 7);
+    }
 }
 
 TEST(GameStorage, OnlyALoadedStorageRecordsTheEndOfTheSession) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -226,6 +228,14 @@ TEST(LevelsCatalogLoader, ReportsEveryProblemWithItsFileAndField) {
     EXPECT_TRUE(reported(folder.File("missing.json") + ": can't open"));
     EXPECT_TRUE(reported(index + ": /storages/1/levels: must name at least one level file"));
     EXPECT_TRUE(reported(index + ": /rewards/1: must be 0 or more"));
+}
+
+// The last index there can be stays, rather than wrap to a negative index and start over.
+TEST_F(BuilderTest, NextLevelStaysAtTheLastPossibleIndex) {
+    storage.LevelIndex.SetValue(std::numeric_limits<std::int32_t>::max());
+    levels->NextLevel();
+    EXPECT_EQ(storage.LevelIndex.Value(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(prefs.GetInt("LEVELINDEX", -1), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/flow/states/LevelendCoinsState.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenRunner.h"
 #include "framework/camera/Camera.h"
@@ -22,7 +23,7 @@ void LevelendCoinsState::OnEnter() {
     int rewardForUnits = 0;
     if (Level* level = context.LevelBuilder.CurrentLevel()) {
         for (MapCell* cell : level->CellContainer().Cells()) {
-            if (cell->IsPlayerCell()) rewardForUnits += DrainCell(*cell);
+            if (cell->IsPlayerCell()) rewardForUnits = SaturatingAdd(rewardForUnits, DrainCell(*cell));
         }
     }
     MainStateMachine& machine = Machine();
@@ -32,7 +33,7 @@ void LevelendCoinsState::OnEnter() {
         .DelayedCall(
             DRAIN_SECONDS,
             [&machine, &context, rewardForUnits, isLevelCompleted] {
-                context.Storage.Coins.SetValue(context.Storage.Coins.Value() + rewardForUnits);
+                context.Storage.Coins.SetValue(SaturatingAdd(context.Storage.Coins.Value(), rewardForUnits));
                 if (AudioMrg* audio = AudioMrg::instance()) audio->PlaySound(AudioClipPath::get_coin, false);
                 StartWithData<PreResultState>(machine, isLevelCompleted);
             },

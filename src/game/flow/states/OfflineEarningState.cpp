@@ -1,5 +1,6 @@
 #include "game/flow/states/OfflineEarningState.h"
 
+#include "engine/core/Saturating.h"
 #include "game/economy/OfflineEarningWindowUI.h"
 #include "game/flow/GameStorage.h"
 #include "game/flow/states/MainMenuState.h"
@@ -12,7 +13,7 @@ void OfflineEarningState::OnEnter() {
     MainStateMachine& machine = Machine();
     const int levelReward = context.LevelBuilder.CurrentLevelData().Reward;
     context.Canvas.OfflineEarning->Show(levelReward, Guard([&context, &machine](int reward) {
-        if (reward > 0) context.Storage.Coins.SetValue(context.Storage.Coins.Value() + reward);
+        if (reward > 0) context.Storage.Coins.SetValue(SaturatingAdd(context.Storage.Coins.Value(), reward));
         machine.ToNext<MainMenuState>();
     }));
 }

@@ -1,5 +1,6 @@
 #include "game/flow/states/ResultState.h"
 
+#include "engine/core/Saturating.h"
 #include "game/analytics/LevelAnalytic.h"
 #include "game/economy/WinscreenUI.h"
 #include "game/flow/GameStorage.h"
@@ -24,7 +25,7 @@ void ResultState::OnEnter() {
     context.Canvas.Winscreen->Show(data, Guard([&machine](const WinScreenResult& result) {
         GameContext& current = machine.Context();
         if (result.AdWatched) current.LevelAnalytic.TrackWinscreenReward();
-        current.Storage.Coins.SetValue(current.Storage.Coins.Value() + result.Reward);
+        current.Storage.Coins.SetValue(SaturatingAdd(current.Storage.Coins.Value(), result.Reward));
         current.LevelBuilder.NextLevel();
         machine.ToNext<LoadLevelState>();
     }));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,26 @@ TEST(FlowLevelEndTest, AfterALossTheRestartMenuCannotBeClosed) {
     EXPECT_EQ(world.game->Storage().LevelIndex.Value(), 1);
     EXPECT_EQ(world.Cell("base").Owner().Value(), TeamID::Player);
     EXPECT_EQ(world.Clocks().TimeScale(), 1.0f);
+}
+
+// A player with nearly all the coins there can be wins a level: the units' coins and the win
+// screen's reward stop at the largest amount instead of turning the purse negative.
+TEST(FlowLevelEndTest, CoinsNearTheLimitStopAtItThroughTheWholeWonPath) {
+    FlowWorld world;
+    constexpr std::int32_t NEARLY_ALL = std::numeric_limits<std::int32_t>::max() - 10;
+    ASSERT_TRUE(world.prefs.SetInt("COINS", NEARLY_ALL));
+    world.Start();
+    ASSERT_EQ(world.State(), "GameState");
+    SavedChanges saved(world.game->Storage());
+    world.Cell("home").Attack(world.Cell("camp"));
+    ASSERT_TRUE(RunUntil(world, "ResultState", 25.0));
+    EXPECT_EQ(world.game->Storage().Coins.Value(), NEARLY_ALL + 10) << "the units' 19 coins top it up";
+    world.RunFor(5.0);
+    world.Tap(world.Screens().Winscreen->DefaultButton());
+    ASSERT_TRUE(RunUntil(world, "GameState", 5.0));
+    EXPECT_EQ(world.game->Storage().Coins.Value(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(world.prefs.GetInt("COINS"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(world.game->Storage().LevelIndex.Value(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/camera/Camera.h"
 #include "game/control/CellsSelector.h"
+#include "game/economy/OfflineEarningWindowUI.h"
 #include "game/flow/DVR.h"
 #include "game/flow/GameStorage.h"
 #include "game/flow/states/FlowFixture.h"
@@ -129,6 +132,23 @@ TEST(FlowStartUpTest, AMissingScreenIsNamedAndTheGameDoesNotStart) {
     EXPECT_TRUE(world.entered.empty());
     EXPECT_EQ(world.State(), "");
     EXPECT_EQ(world.game->LevelBuilder().CurrentLevel(), nullptr);
+}
+
+// Coins paid for the hours away are added without wrapping a purse that is nearly full.
+TEST(FlowStartUpTest, OfflineEarningsStopAtTheLargestPurse) {
+    FlowWorld world;
+    constexpr std::int32_t NEARLY_ALL = std::numeric_limits<std::int32_t>::max() - 1;
+    ASSERT_TRUE(world.prefs.SetInt("COINS", NEARLY_ALL));
+    ASSERT_TRUE(world.prefs.SetString("LASTSESSION", "2001-02-03 04:05:06Z"));
+    world.Start();
+    ASSERT_EQ(world.State(), "OfflineEarningState");
+    OfflineEarningWindowUI& window = *world.Screens().OfflineEarning;
+    ASSERT_TRUE(window.IsShowed());
+    world.RunFor(2.0);
+    world.Tap(window.ContinueButton());
+    for (int frame = 0; frame < 600 && world.State() == "OfflineEarningState"; ++frame) world.Frame();
+    EXPECT_NE(world.State(), "OfflineEarningState");
+    EXPECT_EQ(world.game->Storage().Coins.Value(), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace
