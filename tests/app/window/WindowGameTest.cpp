@@ -12,7 +12,9 @@
 #include "app/window/ScriptPlayer.h"
 #include "engine/platform/Image.h"
 #include "game/frontend/hud/HudPalette.h"
+#include "engine/prefs/FaultVfs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/PrefsTestFiles.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "framework/camera/Camera.h"
@@ -178,6 +180,24 @@ TEST_F(WindowGameTest, APlayerWhoseProgressIsNotSavedIsToldSoAtTheTop) {
     Start();
     ASSERT_TRUE(RunUntil("GameState"));
     EXPECT_EQ(TopLineColour(*runtime, dir.Path() / "told.png"), band);
+}
+
+// A write that fails while playing is kept; the notice shows until a later frame has made it.
+TEST_F(WindowGameTest, AFailedSaveIsMadeAgainByALaterFrameAndTheNoticeGoes) {
+    const Color band = HudPalette{}.TextOutline;
+    test::FaultVfs vfs;
+    const auto save = dir.Path() / "prefs.db";
+    prefs = PrefsStore(save);
+    Start();
+    ASSERT_TRUE(RunUntil("GameState"));
+    vfs.Arm(test::Fault::Busy);
+    EXPECT_FALSE(prefs.SetInt("COINS", 77));
+    EXPECT_EQ(TopLineColour(*runtime, dir.Path() / "retrying.png"), band);
+    vfs.Disarm();
+    runtime->StepOnce();
+    EXPECT_EQ(prefs.State(), PrefsStore::SaveState::Saving);
+    EXPECT_EQ(test::Query(save, "SELECT value FROM prefs WHERE key = 'COINS'"), (test::Rows{{"77"}}));
+    EXPECT_NE(TopLineColour(*runtime, dir.Path() / "saved.png"), band);
 }
 
 TEST_F(WindowGameTest, WhileSavingWorksNoNoticeShows) {

@@ -16,7 +16,7 @@ namespace cf::test {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::path(testing::TempDir()) / "cf-prefs-XXXXXX").string();
+        std::string pattern = (std::filesystem::path(::testing::TempDir()) / "cf-prefs-XXXXXX").string();
         if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed for " << pattern;
         _path = pattern;
     }
