@@ -210,7 +210,7 @@ std::optional<int> CopyInto(sqlite3* db, const std::filesystem::path& path, std:
     // Read-only first, which sees what another process has in its WAL; a file whose -wal or -shm
     // can't be had that way is read as it lies on the disk.
     int rc = SQLITE_OK;
-    for (std::string_view mode : {"mode=ro", "immutable=1"}) {
+    for (std::string_view mode : {"mode=ro", "mode=ro&immutable=1"}) {
         rc = Attach(db, ReadOnlyUri(path, mode));
         if (rc == SQLITE_OK) {
             rc = CopyFromAttached(db);

@@ -187,6 +187,8 @@ void PrefsStore::OpenCopyOf(const std::filesystem::path& path, SaveState state, 
     _state = state;
     if (!_db) return;
     std::string error = "there is nothing to read";
+    std::error_code ignored;
+    readable = readable && std::filesystem::exists(path, ignored);
     std::optional<int> copied = readable ? PrefsFile::CopyInto(_db.get(), path, error) : std::nullopt;
     if (copied)
         Log::Errorf("The preferences store '{}' can't be written ({}); it is left as it is, and this run plays on a "

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SaveLock.h"
 #include "engine/prefs/PrefsTestFiles.h"
 
 namespace cf {
@@ -79,10 +80,14 @@ private:
     bool _ran = false;
 };
 
-TEST(PrefsSecondCopy, PlaysOnTheSavedValuesAndWritesNothing) {
+class PrefsSecondCopy : public testing::Test {
+protected:
     test::TempFolder folder;
-    auto file = folder / "prefs.db";
-    SecondCopy copy(file);
+    std::filesystem::path file = folder / "prefs.db";
+    SecondCopy copy{file};  // started before the test opens anything
+};
+
+TEST_F(PrefsSecondCopy, PlaysOnTheSavedValuesAndWritesNothing) {
     PrefsStore first(file);
     ASSERT_EQ(first.State(), PrefsStore::SaveState::Saving);
     ASSERT_TRUE(first.SetInt("COINS", 5));
@@ -97,10 +102,17 @@ TEST(PrefsSecondCopy, PlaysOnTheSavedValuesAndWritesNothing) {
     EXPECT_EQ(test::Query(file, "SELECT value FROM prefs WHERE key = 'COINS'"), (test::Rows{{"6"}}));
 }
 
-TEST(PrefsSecondCopy, TheSaveIsFreeAgainOnceTheFirstQuits) {
-    test::TempFolder folder;
-    auto file = folder / "prefs.db";
-    SecondCopy copy(file);
+// The first copy has not written anything yet: the second makes no file of its own.
+TEST_F(PrefsSecondCopy, MakesNoFileWhereTheFirstHasNoneYet) {
+    SaveLock first(file);
+    ASSERT_EQ(first.Outcome(), SaveLock::Result::Held);
+    SecondCopyReport second = copy.Run();
+    EXPECT_EQ(second.state, PrefsStore::SaveState::OtherCopy);
+    EXPECT_EQ(second.coinsSeen, -1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(PrefsSecondCopy, TheSaveIsFreeAgainOnceTheFirstQuits) {
     {
         PrefsStore first(file);
         ASSERT_TRUE(first.SetInt("COINS", 5));
