@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/camera/Camera.h"
 #include "framework/camera/CameraConstantWidth.h"
+#include "game/economy/EconomyScreensBuilder.h"
 #include "framework/input/InputObserver.h"
 #include "framework/storage/IStorageProperty.h"
 #include "framework/ui/Vibrator.h"
@@ -24,6 +25,8 @@
 
 namespace cf {
 namespace {
+
+constexpr float MAP_GAP = 16.0f;  // canvas units between the fitted map and the interface or the edge
 
 // Registered before any other part of the game, so the update time covers all a frame does.
 Disposable StartStepClock(Runtime& runtime, FrameStats* stats) {
@@ -127,15 +130,27 @@ void WindowGame::StartGame() {
         _bot = std::make_unique<FlowBot>(_runtime, *_game, std::move(bot));
 }
 
-// The camera's framing and the canvas follow the window's size.
+// The camera's framing and the canvas follow the window's size. On a screen wider than the
+// reference the interface keeps the reference height, so that it doesn't grow over the map
+// with the width, and the camera fits the map below the play screen's top row.
 void WindowGame::FollowScreen() {
     glm::ivec2 size = _runtime.GetPlatform().Events().State().WindowSize;
     if (Renderer* renderer = _runtime.GetPlatform().GetRenderer(); size.x <= 0 || size.y <= 0)
         size = renderer ? renderer->OutputSize() : glm::ivec2(540, 960);
-    if (_loadingCanvas) _loadingCanvas->SetScreenSize(size);
+    const glm::vec2 reference = Canvas::DEFAULT_REFERENCE_RESOLUTION;
+    const float match = static_cast<float>(size.x) * reference.y > static_cast<float>(size.y) * reference.x ? 1.0f : 0.0f;
+    if (_loadingCanvas) {
+        _loadingCanvas->SetMatchWidthOrHeight(match);
+        _loadingCanvas->SetScreenSize(size);
+    }
     if (!_game) return;
-    _game->GameCanvas().SetScreenSize(size);
-    _game->MainCamera().Owner().GetComponent<CameraConstantWidth>()->OnScreenResized(size);
+    Canvas& canvas = _game->GameCanvas();
+    canvas.SetMatchWidthOrHeight(match);
+    canvas.SetScreenSize(size);
+    CameraConstantWidth& framing = *_game->MainCamera().Owner().GetComponent<CameraConstantWidth>();
+    framing.SetScreenMargins((EconomyScreensBuilder::PLAY_BUTTONS_BOTTOM + MAP_GAP) * canvas.ScaleFactor(),
+                             MAP_GAP * canvas.ScaleFactor());
+    framing.OnScreenResized(size);
 }
 
 void WindowGame::Draw(Renderer& renderer) {

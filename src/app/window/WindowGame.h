@@ -66,6 +66,7 @@ public:
 
     // Null while the loading screen shows.
     GameServices* Game() const { return _game.get(); }
+    BattleView& View() { return _view; }
 
 private:
     void ShowLoadingScreen();

@@ -37,13 +37,14 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const glm::vec2 half = HalfExtents(*this);
     glm::vec2 ndc = glm::vec2(local.x, local.y) / half;
     if (!Orthographic) ndc /= local.z;
+    ndc += LensShift;
     const glm::vec2 size(_screenSize);
     return {(ndc.x + 1.0f) * 0.5f * size.x, (1.0f - ndc.y) * 0.5f * size.y, local.z};
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
     const glm::vec2 size(_screenSize);
-    const glm::vec2 ndc(screen.x / size.x * 2.0f - 1.0f, 1.0f - screen.y / size.y * 2.0f);
+    const glm::vec2 ndc = glm::vec2(screen.x / size.x * 2.0f - 1.0f, 1.0f - screen.y / size.y * 2.0f) - LensShift;
     const glm::vec2 half = HalfExtents(*this);
     const glm::quat rotation = Owner().Rotation();
     if (Orthographic) {

@@ -30,6 +30,9 @@ public:
     float FieldOfView = 60.0f;     // vertical, degrees (perspective)
     float OrthographicSize = 5.0f; // half the view's height in world units (orthographic)
     float NearClip = 0.1f;         // world units in front of the camera
+    // Moves the picture on the screen without turning the camera, in halves of the screen
+    // (x right, y up): a lens shift, as a camera framing a map off its axis uses.
+    glm::vec2 LensShift{0.0f};
 
     // The camera the game draws with (Unity's "main camera").
     bool IsMain = true;

@@ -21,8 +21,8 @@ using namespace HudWidgets;
 using namespace EconomyWidgets;
 
 // Under the balance bar, at the left and right edges.
-constexpr float BUTTON_ROW = -262.0f;
 constexpr float RESTART_SIZE = 96.0f;
+constexpr float BUTTON_ROW = -(EconomyScreensBuilder::PLAY_BUTTONS_BOTTOM - RESTART_SIZE * 0.5f);
 constexpr glm::vec2 SKIP_SIZE{132.0f, 96.0f};
 constexpr float COIN_SIZE = 56.0f;
 

@@ -28,6 +28,10 @@ struct EconomyScreens {
 // with the flying coins above them all.
 class EconomyScreensBuilder {
 public:
+    // Canvas units from the canvas's top edge to the lower edge of the restart and skip
+    // buttons, the lowest of what the play screen shows along its top.
+    static constexpr float PLAY_BUTTONS_BOTTOM = 310.0f;
+
     EconomyScreensBuilder() = delete;
 
     static EconomyScreens Build(SceneObject& playLayer, SceneObject& windowsLayer, const EconomyDependencies& d);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 
+#include "WindowGameFixture.h"
 #include "app/ContentFixtures.h"
 #include "app/content/GameContentLoader.h"
 #include "app/window/ScriptPlayer.h"
@@ -33,59 +34,9 @@ namespace {
 
 using ::testing::Contains;
 
-// The windowed game headless, drawing into a 540 x 960 off-screen picture, on the shipped
-// content from the first level.
-class WindowGameTest : public ::testing::Test {
+class WindowGameTest : public ::testing::Test, public testing::WindowGameWorld {
 protected:
-    static constexpr int MAX_FRAMES = 60 * 30;
-
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
-        RuntimeOptions options;
-        options.Headless = true;
-        options.Platform.OffscreenSize = glm::ivec2(540, 960);
-        options.Platform.Audio = false;
-        options.Platform.Haptics = false;
-        runtime = Runtime::Create(options);
-        ASSERT_NE(runtime, nullptr);
-    }
-    void TearDown() override {
-        game.reset();
-        runtime.reset();
-    }
-
-    void Start(WindowGameSettings settings = {}) { StartOn(testing::ShippedContent(), std::move(settings)); }
-
-    void StartOn(const std::filesystem::path& contentDir, WindowGameSettings settings = {}) {
-        if (contentDir != testing::ShippedContent()) content = GameContentLoader::Load(contentDir);
-        settings.ContentDir = contentDir;
-        settings.Lang = Language::English;
-        settings.Publisher.Ads = AdsMode::Simulated;
-        settings.Publisher.ContentDir = contentDir.string();
-        settings.OnStateEntered = [this](const std::string& state) { states.push_back(state); };
-        game = std::make_unique<WindowGame>(*runtime, content.Content, prefs, std::move(settings));
-    }
-
-    // Steps until `state` has been entered; false when it never is.
-    bool RunUntil(const std::string& state) {
-        for (int frame = 0; frame < MAX_FRAMES; ++frame) {
-            if (std::find(states.begin(), states.end(), state) != states.end()) return true;
-            runtime->StepOnce();
-        }
-        return false;
-    }
-
-    glm::vec2 ScreenOf(TeamID team) const {
-        for (const MapCell* cell : Level()->CellContainer().Cells())
-            if (cell->Owner().Value() == team) {
-                const glm::vec3 p = game->Game()->MainCamera().WorldToScreenPoint(cell->Position());
-                return {p.x, p.y};
-            }
-        ADD_FAILURE() << "no cell of the team";
-        return {};
-    }
+    void SetUp() override { ASSERT_NE(runtime, nullptr); }
 
     // A point on the map beside the player's cell that no interface element covers.
     glm::vec2 FreeMapPoint() const {
@@ -96,20 +47,11 @@ protected:
         return cell;
     }
 
-    cf::Level* Level() const { return game->Game()->LevelBuilder().CurrentLevel(); }
-
     int MarchingStacksOf(TeamID team) const {
         int count = 0;
         for (const MutantUnit* unit : Level()->UnitsContainer().Mutants()) count += unit->Owner() == team ? 1 : 0;
         return count;
     }
-
-    GameContentLoad content = GameContentLoader::Load(testing::ShippedContent());
-    PrefsStore prefs = PrefsStore::InMemory();
-    std::unique_ptr<Runtime> runtime;
-    std::unique_ptr<WindowGame> game;
-    std::vector<std::string> states;
-    testing::TempDir dir;
 };
 
 TEST_F(WindowGameTest, TheLoadingScreenComesFirstThenTheGameStartsOnTheSavedLevel) {

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <vector>
+
 #include "engine/scene/Scene.h"
 #include "framework/camera/Camera.h"
 #include "framework/camera/CameraConstantWidth.h"
@@ -88,6 +90,46 @@ INSTANTIATE_TEST_SUITE_P(Screens, ConstantWidthFit,
                                            FitCase{{900, 1200}, 0.0f, -1},  // 3:4 is wider: smaller vertical view
                                            FitCase{{540, 1200}, 0.0f, +1},  // narrower: larger
                                            FitCase{{900, 1200}, 1.0f, 0}));  // keeps the authored height
+
+// A map below a camera tilted as the game's: on a wide screen every point of it shows between
+// the margins kept for the interface (and a ray through it comes back to it, lens shift and
+// all); on a portrait screen the points change nothing.
+TEST_F(CameraFixture, AWideScreenIsFittedToThePointsBetweenTheMargins) {
+    rig.SetPosition({0, 12, -7});
+    TiltDown(60.0f);
+    camera.FieldOfView = 52.0f;
+    camera.SetScreenSize({720, 1280});
+    auto& fit = cameraObject.AddComponent<CameraConstantWidth>();
+    fit.Recalculate();
+    const std::vector<glm::vec3> map = {{-4, 0, -3}, {4, 0, -3}, {0, 0, 6}, {0, 2.4f, 6}, {0, 0, -5}};
+    fit.FitInView(map);
+    fit.SetScreenMargins(150.0f, 10.0f);
+
+    fit.OnScreenResized({540, 1200});
+    const float portraitFov = camera.FieldOfView;
+    EXPECT_EQ(camera.LensShift, glm::vec2(0.0f));
+    fit.FitInView({});
+    fit.OnScreenResized({540, 1200});
+    EXPECT_NEAR(camera.FieldOfView, portraitFov, 1e-4f) << "portrait screens keep the constant width";
+    fit.FitInView(map);
+
+    for (const glm::ivec2 screen : {glm::ivec2(900, 600), glm::ivec2(760, 960), glm::ivec2(1280, 720)}) {
+        SCOPED_TRACE(screen.x);
+        fit.OnScreenResized(screen);
+        for (const glm::vec3& point : map) {
+            const glm::vec3 shown = camera.WorldToScreenPoint(point);
+            EXPECT_GE(shown.y, 150.0f - 0.01f);  // the highest point touches the margin
+            EXPECT_LE(shown.y, static_cast<float>(screen.y) - 10.0f + 0.01f);
+            EXPECT_GE(shown.x, 0.0f);
+            EXPECT_LE(shown.x, static_cast<float>(screen.x));
+            if (point.y != 0.0f) continue;
+            auto back = camera.ScreenPointToRay(glm::vec2(shown)).HitGround();
+            ASSERT_TRUE(back);
+            EXPECT_NEAR(back->x, point.x, 1e-3f);
+            EXPECT_NEAR(back->z, point.z, 1e-3f);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace cf

@@ -4,6 +4,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Log.h"
+#include "framework/camera/CameraConstantWidth.h"
 #include "framework/camera/CameraOperator.h"
 #include "game/ads/PellAds.h"
 #include "game/bonuses/BonusExecutor.h"
@@ -11,6 +12,7 @@
 #include "game/frontend/hud/ConfettiVFX.h"
 #include "game/map/Level.h"
 #include "game/map/LevelBulder.h"
+#include "game/map/LevelViewBounds.h"
 #include "game/units/LevelCustomer.h"
 #include "game/units/presentation/UnitsBalanceBarUI.h"
 
@@ -27,6 +29,9 @@ void LoadLevelState::OnEnter() {
     level->Init(context.LevelCustomer.GrowthSpeedCustomer());
     CameraOperator::MoveTo(level->CameraPositon(),
                            glm::angleAxis(glm::radians(CAMERA_TILT_DEGREES), glm::vec3(1.0f, 0.0f, 0.0f)));
+    // Screens wider than the authored framing's would crop the map; they are fitted to it.
+    if (CameraConstantWidth* framing = CameraOperator::GetCameraConstantWidth())
+        framing->FitInView(LevelViewBounds::Of(*level));
     context.LevelCustomer.RecalculateUnitsPower(*level);
     if (BonusExecutor* bonuses = context.Ads.BonusExecutor()) bonuses->LevelBonusesChanged(level->LevelBonuses());
     context.Confetti.Hide();

@@ -9,7 +9,7 @@ namespace cf {
 struct BattleDrawStyle {
     const BattlePalette& Palette;
     float Outline = 0.0f;     // pixels
-    float PixelScale = 1.0f;  // output width / 720
+    float PixelScale = 1.0f;  // output width / 720, or height / 1280 on a screen wider than that
 };
 
 }  // namespace cf

@@ -100,7 +100,10 @@ BattleRenderer::BattleRenderer(const LevelViews& views, const ParticleSystem& pa
 
 void BattleRenderer::Draw(Renderer& renderer, TextRenderer* text, const Camera& camera) {
     const ScreenProjector projector(camera, renderer.OutputSize());
-    const float pixelScale = projector.OutputSize().x / REFERENCE_WIDTH;
+    // The reference picture's width on a portrait screen; a wider screen is framed to fit the
+    // map, and its outlines and labels, like the interface, follow the height.
+    const glm::vec2 output = projector.OutputSize();
+    const float pixelScale = std::min(output.x / REFERENCE_WIDTH, output.y / REFERENCE_HEIGHT);
     const BattleDrawStyle style{_palette, _outline ? OUTLINE_WIDTH * pixelScale : 0.0f, pixelScale};
     ShapePen& pen = _pen;
     pen.Bind(renderer.Shapes());
@@ -136,7 +139,7 @@ void BattleRenderer::DrawGround(const ScreenProjector& projector) {
     const glm::ivec2 size(projector.OutputSize());
     SpriteKey key(1);
     for (float value : {position.x, position.y, position.z, rotation.w, rotation.x, rotation.y, rotation.z,
-                        camera.FieldOfView, camera.OrthographicSize})
+                        camera.FieldOfView, camera.OrthographicSize, camera.LensShift.x, camera.LensShift.y})
         key.AddFloat(value);
     key.Add(static_cast<std::uint64_t>(size.x)).Add(static_cast<std::uint64_t>(size.y)).Add(camera.Orthographic ? 1 : 0);
     const Texture* ground = _sprites.Get(

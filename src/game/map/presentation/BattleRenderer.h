@@ -38,7 +38,8 @@ struct ScreenEllipse;
 // Lifetime: one for the game; everything handed to the constructor must outlive it.
 class BattleRenderer {
 public:
-    static constexpr float REFERENCE_WIDTH = 720.0f;  // pixels the sizes below are made for
+    static constexpr float REFERENCE_WIDTH = 720.0f;   // pixels the sizes below are made for
+    static constexpr float REFERENCE_HEIGHT = 1280.0f; // ...of a screen this tall
     static constexpr int LABEL_SIZE = 34;             // pixels per em at the reference width
     static constexpr float OUTLINE_WIDTH = 2.5f;      // pixels at the reference width
     static constexpr float LABEL_CLEARANCE = 0.25f;   // world units between a head and its label

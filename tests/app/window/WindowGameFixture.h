@@ -1,0 +1,95 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ContentFixtures.h"
+#include "app/content/GameContentLoader.h"
+#include "app/window/WindowGame.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/runtime/Runtime.h"
+#include "framework/camera/Camera.h"
+#include "game/flow/states/GameServices.h"
+#include "game/map/Level.h"
+#include "game/map/LevelBulder.h"
+#include "game/map/MapCell.h"
+#include "game/map/MapCellsContainer.h"
+#include "publisher/TempDir.h"
+
+namespace cf::testing {
+
+// The windowed game headless, drawing into an off-screen picture of `screen` pixels (540 x 960
+// unless told otherwise), on the shipped content from the first level.
+class WindowGameWorld {
+public:
+    static constexpr int MAX_FRAMES = 60 * 30;
+
+    explicit WindowGameWorld(glm::ivec2 screen = {540, 960}) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("SDL_RENDER_DRIVER", "software", 0);
+        RuntimeOptions options;
+        options.Headless = true;
+        options.Platform.OffscreenSize = screen;
+        options.Platform.Audio = false;
+        options.Platform.Haptics = false;
+        runtime = Runtime::Create(options);
+    }
+    ~WindowGameWorld() {
+        game.reset();
+        runtime.reset();
+    }
+
+    void Start(WindowGameSettings settings = {}) { StartOn(ShippedContent(), std::move(settings)); }
+
+    void StartOn(const std::filesystem::path& contentDir, WindowGameSettings settings = {}) {
+        if (contentDir != ShippedContent()) content = GameContentLoader::Load(contentDir);
+        settings.ContentDir = contentDir;
+        settings.Lang = Language::English;
+        settings.Publisher.Ads = AdsMode::Simulated;
+        settings.Publisher.ContentDir = contentDir.string();
+        settings.OnStateEntered = [this](const std::string& state) { states.push_back(state); };
+        game = std::make_unique<WindowGame>(*runtime, content.Content, prefs, std::move(settings));
+    }
+
+    // Steps until `state` has been entered; false when it never is.
+    bool RunUntil(const std::string& state) {
+        for (int frame = 0; frame < MAX_FRAMES; ++frame) {
+            if (std::find(states.begin(), states.end(), state) != states.end()) return true;
+            runtime->StepOnce();
+        }
+        return false;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime->StepOnce();
+    }
+
+    cf::Level* Level() const { return game->Game()->LevelBuilder().CurrentLevel(); }
+    const Camera& MainCamera() const { return game->Game()->MainCamera(); }
+
+    glm::vec2 ScreenOf(const MapCell& cell) const {
+        const glm::vec3 p = MainCamera().WorldToScreenPoint(cell.Position());
+        return {p.x, p.y};
+    }
+    glm::vec2 ScreenOf(TeamID team) const {
+        for (const MapCell* cell : Level()->CellContainer().Cells())
+            if (cell->Owner().Value() == team) return ScreenOf(*cell);
+        ADD_FAILURE() << "no cell of the team";
+        return {};
+    }
+
+    GameContentLoad content = GameContentLoader::Load(ShippedContent());
+    PrefsStore prefs = PrefsStore::InMemory();
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<WindowGame> game;
+    std::vector<std::string> states;
+    TempDir dir;
+};
+
+}  // namespace cf::testing
