@@ -36,17 +36,58 @@ struct AreaHit {
     }
 };
 
-// Where the ray meets the area's disc (horizontal, at its object's height), if it does.
-bool HitDisc(const Ray& ray, const MapCellTrigger& trigger, AreaHit& hit) {
+float FromAxis(const glm::vec3& point, const glm::vec3& centre) {
+    return glm::length(glm::vec2(point.x - centre.x, point.z - centre.z));
+}
+
+// Where the ray meets the horizontal disc at `height` above the area's centre, if it does.
+bool HitDisc(const Ray& ray, const MapCellTrigger& trigger, float height, AreaHit& hit) {
     if (std::abs(ray.Direction.y) < 1e-6f) return false;
     const glm::vec3 centre = trigger.Owner().Position();
-    const float distance = (centre.y - ray.Origin.y) / ray.Direction.y;
+    const float distance = (centre.y + height - ray.Origin.y) / ray.Direction.y;
     if (distance < 0.0f || distance > MapCellRaycaster::MAX_DISTANCE) return false;
-    const glm::vec3 point = ray.At(distance);
-    const float fromCentre = glm::length(glm::vec2(point.x - centre.x, point.z - centre.z));
+    const float fromCentre = FromAxis(ray.At(distance), centre);
     if (fromCentre > trigger.Radius()) return false;
     hit = {&trigger, distance, fromCentre};
     return true;
+}
+
+// Where the ray first goes into the column's side, between the disc and the column's top.
+bool HitSide(const Ray& ray, const MapCellTrigger& trigger, float height, AreaHit& hit) {
+    const glm::vec3 centre = trigger.Owner().Position();
+    const glm::vec2 origin(ray.Origin.x - centre.x, ray.Origin.z - centre.z);
+    const glm::vec2 direction(ray.Direction.x, ray.Direction.z);
+    const float a = glm::dot(direction, direction);
+    if (a < 1e-12f) return false;
+    const float b = 2.0f * glm::dot(origin, direction);
+    const float c = glm::dot(origin, origin) - trigger.Radius() * trigger.Radius();
+    const float discriminant = b * b - 4.0f * a * c;
+    if (discriminant < 0.0f) return false;
+    const float distance = (-b - std::sqrt(discriminant)) / (2.0f * a);
+    if (distance < 0.0f || distance > MapCellRaycaster::MAX_DISTANCE) return false;
+    const float up = ray.At(distance).y - centre.y;
+    if (up < 0.0f || up > height) return false;
+    hit = {&trigger, distance, trigger.Radius()};
+    return true;
+}
+
+// The nearest place where the ray meets the area: its disc, or with a column, the column's
+// top or side first.
+bool HitArea(const Ray& ray, const MapCellTrigger& trigger, AreaHit& hit) {
+    const float height = trigger.Height();
+    if (height <= 0.0f) return HitDisc(ray, trigger, 0.0f, hit);
+    bool found = false;
+    AreaHit candidate;
+    for (int part = 0; part < 3; ++part) {
+        const bool met = part == 0 ? HitDisc(ray, trigger, height, candidate)
+                         : part == 1 ? HitSide(ray, trigger, height, candidate)
+                                     : HitDisc(ray, trigger, 0.0f, candidate);
+        if (met && (!found || candidate.Distance < hit.Distance)) {
+            hit = candidate;
+            found = true;
+        }
+    }
+    return found;
 }
 
 // Every area at or below `object`, answering or not.
@@ -74,7 +115,7 @@ MapCell* MapCellRaycaster::Raycast(glm::vec3 screenPos) const {
         ForEachArea(cell->Object(), [&](const MapCellTrigger& trigger) {
             anyArea = true;
             AreaHit hit;
-            if (!trigger.Answers() || !HitDisc(ray, trigger, hit)) return;
+            if (!trigger.Answers() || !HitArea(ray, trigger, hit)) return;
             if (!best.Trigger || hit.IsBetterThan(best)) best = hit;
         });
     }

@@ -14,10 +14,12 @@ class MapCell;
 // up to MAX_DISTANCE world units, against the answering hit areas (MapCellTrigger) of the
 // current level's cells.
 //
-// Where areas overlap, the nearest hit along the ray wins. Areas lying on one ground plane are
-// hit at the same distance; then a cell's own area beats another cell's larger area (a finger
-// on a cell picks that cell, even inside a neighbour's enlarged area), and among areas of the
-// same kind the one whose centre is nearest the hit point wins.
+// Where areas overlap, the nearest hit along the ray wins: a cell's own area standing up over its
+// stack and label is met before the ground behind it, just as the figure is drawn over that
+// ground. Areas lying on one ground plane are hit at the same distance; then a cell's own area
+// beats another cell's larger area (a finger on a cell picks that cell, even inside a
+// neighbour's enlarged area), and among areas of the same kind the one whose centre is nearest
+// the hit point wins.
 //
 // Lifetime: one for the game; the level builder must outlive it. Finds the camera through
 // CameraOperator at every cast.

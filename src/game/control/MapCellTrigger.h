@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -11,6 +13,10 @@ namespace cf {
 // its own area, which always answers the hit test, and a larger area around it, which answers
 // only when it is independent of the remote switch or when "B_LOCATION_MAGNET" is on. The
 // switch is read once, when the area is attached, so a change takes effect with the next level.
+//
+// An area may also stand up from its disc as a column of the same radius, as tall as what
+// stands on the cell (its stack and power label, as drawn): the cell's own area does once the
+// views say how tall that is, so a press on the figure or its number hits the cell.
 //
 // Lifetime: on an object at or below its cell's object, so it goes with the cell; the cell is
 // the nearest MapCell at or above that object, found when the area is attached.
@@ -27,6 +33,10 @@ public:
     MapCell* Cell() const override { return _cell; }
     Area Kind() const { return _area; }
     float Radius() const { return _radius; }  // world units
+    // World units above the disc that the column reaches; 0: the disc alone.
+    float Height() const { return _height ? std::max(0.0f, _height()) : 0.0f; }
+    // Asked at every hit test, since a stack grows and shrinks; empty: the disc alone.
+    void SetStandingHeight(std::function<float()> height) { _height = std::move(height); }
     // The area takes part in the hit test: the switch allowed it and its object is active.
     bool Answers() const;
 
@@ -39,6 +49,7 @@ private:
     float _radius;
     bool _isDvrIndepend;          // answers whatever the remote switch says
     bool _colliderEnabled = true; // decided when attached
+    std::function<float()> _height;
 };
 
 }  // namespace cf

@@ -61,10 +61,7 @@ protected:
 };
 
 TEST_P(WindowFraming, EveryCellOfTheFirstLevelIsSeenWhole) {
-    ASSERT_NE(world.runtime, nullptr);
-    world.Start();
-    ASSERT_TRUE(world.RunUntil("GameState"));
-    world.Frames(30);
+    ASSERT_TRUE(world.StartPlaying());
     const Pictures pictures = Draw();
     const glm::ivec2 screen = GetParam();
     for (const MapCell* cell : world.Level()->CellContainer().Cells()) {

@@ -58,6 +58,16 @@ public:
         game = std::make_unique<WindowGame>(*runtime, content.Content, prefs, std::move(settings));
     }
 
+    // Starts the game and steps into the first level's play, half a second in, with a frame
+    // drawn; false when play never comes.
+    bool StartPlaying() {
+        if (!runtime) return false;
+        Start();
+        if (!RunUntil("GameState")) return false;
+        Frames(30);
+        return true;
+    }
+
     // Steps until `state` has been entered; false when it never is.
     bool RunUntil(const std::string& state) {
         for (int frame = 0; frame < MAX_FRAMES; ++frame) {

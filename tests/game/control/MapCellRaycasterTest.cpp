@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/control/ControlWorld.h"
 #include "game/control/MapCellRaycaster.h"
+#include "game/control/MapCellTrigger.h"
 
 namespace cf {
 namespace {
@@ -63,6 +64,25 @@ TEST_F(ControlTest, InactiveAreasDoNotAnswer) {
     Play("control_hit_areas.json");
     Cell("big").Object().SetActive(false);
     EXPECT_EQ(selector->Raycaster().Raycast(glm::vec3(ScreenAt(-2.0f, 0.0f), 0.0f)), nullptr);
+}
+
+// A cell's own area standing as tall as what is drawn on it: a press on the figure or the label
+// over the cell, high above its base on the screen, picks the cell; the area is as tall as its
+// height says now, and above that the press misses.
+TEST_F(ControlTest, AStandingAreaTakesPressesAboveItsBase) {
+    Play("control_hit_areas.json");
+    float height = 0.0f;
+    for (std::size_t i = 0; i < Cell("small").Object().ChildCount(); ++i)
+        if (auto* area = Cell("small").Object().GetChild(i).GetComponent<MapCellTrigger>();
+            area && area->Kind() == MapCellTrigger::Area::Own)
+            area->SetStandingHeight([&height] { return height; });
+    const glm::vec3 overSmall(glm::vec2(camera.WorldToScreenPoint(Cell("small").Position() + glm::vec3(0, 1.5f, 0))), 0.0f);
+    EXPECT_EQ(selector->Raycaster().Raycast(overSmall), nullptr) << "the disc alone";
+    height = 2.0f;
+    const MapCell* hit = selector->Raycaster().Raycast(overSmall);
+    EXPECT_EQ(hit ? hit->Name() : "", "small");
+    height = 0.4f;
+    EXPECT_EQ(selector->Raycaster().Raycast(overSmall), nullptr) << "the stack shrank well below the point";
 }
 
 TEST(MapCellRaycasterWithoutAreas, ReportsTheLevelOnceAndHitsNothing) {

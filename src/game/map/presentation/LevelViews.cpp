@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "game/control/MapCellTrigger.h"
 #include "game/map/Level.h"
 #include "game/map/LevelTemplate.h"
 #include "game/map/MapCell.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/map/presentation/BattleEffects.h"
+#include "game/map/presentation/BattleRenderer.h"
 #include "game/map/presentation/CellExplosion.h"
 #include "game/map/presentation/MapCellPresenter.h"
 #include "game/map/presentation/MapCellVfx.h"
@@ -20,6 +22,30 @@
 #include "game/units/presentation/StacksConfig.h"
 
 namespace cf {
+
+namespace {
+
+// World units a power label takes above its clearance, as the usual framings draw it (a little
+// more than the tallest of them).
+constexpr float LABEL_ROOM = 0.5f;
+
+// The cell's own hit area stands as tall as its stack's head and the label over it.
+float StandingHeight(const MapCell& cell) {
+    float head = MutantGrowthView::BODY_HEIGHT;
+    if (const MutantUnit* unit = cell.CurrentUnit().Value()) {
+        if (const auto* view = unit->Object().GetComponent<MutantGrowthView>()) head = view->TopHeight();
+    }
+    return head + BattleRenderer::LABEL_CLEARANCE + LABEL_ROOM;
+}
+
+template <class Visit>
+void ForEachOwnArea(SceneObject& object, const Visit& visit) {
+    if (auto* trigger = object.GetComponent<MapCellTrigger>(); trigger && trigger->Kind() == MapCellTrigger::Area::Own)
+        visit(*trigger);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) ForEachOwnArea(object.GetChild(i), visit);
+}
+
+}  // namespace
 
 LevelViews::LevelViews(const StacksConfig& stacks, UnitViewServices unitServices, TweenRunner& tweens,
                        BattleEffects& effects)
@@ -53,6 +79,10 @@ void LevelViews::BuildParts(Level& level, const LevelTemplate& levelTemplate) {
         object.AddComponent<CellExplosion>(_effects);
         object.AddComponent<MapCellVfx>(_effects);
         _cells.push_back(&object.AddComponent<MapCellPresenter>(_tweens));
+        // What the player sees as the cell takes presses: the figure and its number too.
+        ForEachOwnArea(object, [cell](MapCellTrigger& area) {
+            area.SetStandingHeight([cell] { return StandingHeight(*cell); });
+        });
     }
     _obstacles = &root.AddComponent<ObstaclesView>(levelTemplate.Obstacles);
 
