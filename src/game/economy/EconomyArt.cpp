@@ -282,4 +282,22 @@ UiImage::Painter PowerUp(Color disc, Color arrow) {
     };
 }
 
+UiImage::Painter StarBadge(Color disc, Color star) {
+    return [disc, star](UiPainter& painter) {
+        const float r = Side(painter) * 0.5f;
+        painter.FillEllipse({0.0f, 0.0f}, glm::vec2(r), disc);
+        // Five triangles from the centre to each point, over a pentagon core: all convex.
+        const float outer = r * 0.72f;
+        const float inner = r * 0.3f;
+        std::array<glm::vec2, 5> core{};
+        for (int i = 0; i < 5; ++i) core[i] = Polar(inner, PI * 0.5f + PI * 0.4f * static_cast<float>(i) + PI * 0.2f);
+        painter.FillPolygon(core, star);
+        for (int i = 0; i < 5; ++i) {
+            const float at = PI * 0.5f + PI * 0.4f * static_cast<float>(i);
+            const std::array<glm::vec2, 3> point{Polar(outer, at), Polar(inner, at + PI * 0.2f), Polar(inner, at - PI * 0.2f)};
+            painter.FillPolygon(point, star);
+        }
+    };
+}
+
 }  // namespace cf::EconomyArt

@@ -49,6 +49,8 @@ UiImage::Painter Ribbon(Color face, Color edge, Color tail);
 UiImage::Painter SkipChevrons(Color color);
 // A round gauge with a rising arrow: more troops at the start.
 UiImage::Painter PowerUp(Color disc, Color arrow);
+// A five-pointed star on a disc: perks.
+UiImage::Painter StarBadge(Color disc, Color star);
 
 }  // namespace EconomyArt
 }  // namespace cf

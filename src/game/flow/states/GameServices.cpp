@@ -12,6 +12,7 @@
 #include "game/economy/EconomyDependencies.h"
 #include "game/economy/EconomyScreensBuilder.h"
 #include "game/economy/SkinWindowBuilder.h"
+#include "game/economy/UpgradeBarBuilder.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
 #include "game/frontend/hud/MainCanvas.h"
@@ -145,7 +146,7 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.RestartButton = &built.RestartButton;
     screens.SkipButton = &built.SkipButton;
     screens.RestartMenu = &built.RestartMenu;
-    screens.UpgradeBar = &_upgradeBar;
+    screens.UpgradeBar = &UpgradeBar(setup, hud);
     screens.SkinWindow = &SkinWindowBuilder::Build(windows, hud, setup.Content.Battle);
     screens.ShopButton = &_shopButton;
     screens.NetworkReachability = &NetworkReachabilityWindowBuilder::Build(windows, hud, setup.Network, nullptr);
@@ -156,6 +157,20 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.MenuButton = _hud.Canvas.MenuButton;
 
     if (_hud.AdOverlay) _hud.AdOverlay->Owner().SetParent(_canvasObject, false);
+}
+
+UpgradeBarUI& GameServices::UpgradeBar(const GameSetup& setup, const HudDependencies& hud) {
+    const GameContentParts& content = setup.Content;
+    const UpgradeBarContent bar{content.UpgradeCards, [&content](UpgradeType type) -> const UpgradeStatLevelsConfig* {
+                                    switch (type) {
+                                        case UpgradeType::PowerStart: return &content.PowerStart;
+                                        case UpgradeType::TroopsGrowth: return &content.TroopsGrowth;
+                                        case UpgradeType::PerksFreq: return content.PerksFreq;
+                                    }
+                                    return nullptr;
+                                }};
+    _upgradeBar = &UpgradeBarBuilder::Build(*_hud.MenuLayer, hud, _levelAnalytic, bar);
+    return *_upgradeBar;
 }
 
 // Where the flying coins land: the coin counter of the heads-up display.

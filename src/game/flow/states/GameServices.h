@@ -27,6 +27,7 @@
 #include "game/economy/ShopButtonUI.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/UpgradeBarUI.h"
+#include "game/economy/UpgradeStatConfig.h"
 #include "game/ads/NoAdsMenuButtonUI.h"
 #include "game/flow/GameStorage.h"
 #include "game/flow/states/GameContext.h"
@@ -101,6 +102,8 @@ struct GameContentParts {
     const EconomySettings& Economy;
     PlayerMutantsStorage& Skins;
     float CameraFieldOfView = 60.0f;  // vertical, degrees, at the authored 720 x 1280
+    const UpgradeStatLevelsConfig* PerksFreq = nullptr;  // the perk-frequency upgrade's table; null: no card
+    std::vector<UpgradeCardLook> UpgradeCards = UpgradeCardLook::Shipped();  // the upgrade bar, in order
 };
 
 // The publisher services the game calls; each must outlive the game.
@@ -183,6 +186,7 @@ private:
     static MutantFactoryConfig MakeStackTemplates(Scene& templates);
     Hud BuildHud(const GameSetup& setup);
     void BuildScreens(const GameSetup& setup);
+    UpgradeBarUI& UpgradeBar(const GameSetup& setup, const HudDependencies& hud);
     const UiRect& CoinCounter() const;
     void ConnectPointer();
     GameContext MakeContext();
@@ -221,7 +225,7 @@ private:
     SceneObject* _canvasObject = nullptr;
     Canvas* _canvas = nullptr;
     Hud _hud;
-    UpgradeBarUI _upgradeBar;
+    UpgradeBarUI* _upgradeBar = nullptr;
     ShopButtonUI _shopButton;
     NoAdsMenuButtonUI _noAdsButton;
     GameReview _gameReview;
