@@ -76,15 +76,18 @@ std::vector<UpgradeCardLook> ReadCards(JsonContentReader& reader, const json& do
         if (!reader.IsObject(list[i], entryAt)) continue;
         reader.CheckKnown(list[i], entryAt, {"type", "title", "background"});
         UpgradeCardLook card;
+        bool typed = false;
         std::string type;
         if (reader.Read(list[i], "type", type, entryAt)) {
             const std::optional<UpgradeType> named = UpgradeTypeNamed(type);
-            if (!named)
+            if (!named) {
                 reader.Problem(entryAt / "type", "must be PowerStart, TroopsGrowth or PerksFreq");
-            else if (std::any_of(cards.begin(), cards.end(), [&](const UpgradeCardLook& c) { return c.Type == *named; }))
+            } else if (std::any_of(cards.begin(), cards.end(), [&](const UpgradeCardLook& c) { return c.Type == *named; })) {
                 reader.Problem(entryAt / "type", "names an upgrade that has a card already");
-            else
+            } else {
                 card.Type = *named;
+                typed = true;
+            }
         }
         std::string title;
         if (reader.Read(list[i], "title", title, entryAt)) card.Title = LocalizationString(title);
@@ -95,7 +98,7 @@ std::vector<UpgradeCardLook> ReadCards(JsonContentReader& reader, const json& do
             else
                 reader.Problem(entryAt / "background", "must be a colour such as \"#FF8A3D\"");
         }
-        cards.push_back(card);
+        if (typed) cards.push_back(card);
     }
     return cards;
 }

@@ -16,12 +16,15 @@
 #include "framework/input/InputObserver.h"
 #include "framework/storage/IStorageProperty.h"
 #include "framework/ui/Vibrator.h"
+#include "game/economy/ShopManager.h"
+#include "game/economy/ShopSkinUnit.h"
 #include "game/flow/DVR.h"
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/audio/AudioMrg.h"
 #include "game/frontend/hud/GameLoaderUI.h"
 #include "game/frontend/hud/LoadingScreenBuilder.h"
 #include "game/frontend/localization/LocalizationService.h"
+#include "game/units/MutantUnit.h"
 
 namespace cf {
 namespace {
@@ -122,12 +125,25 @@ void WindowGame::StartGame() {
     _game->GameCanvas().SetTextRenderer(_runtime.GetPlatform().Text());
     _game->LevelBuilder().AddPartsBuilder(_view.PartsBuilder());
     _view.ListenFor(_game->Selector().Data);
+    ShowShopPreview();
     FollowScreen();
     if (!_settings.EventLogPath.empty())
         _eventLog = std::make_unique<EventLog>(_settings.EventLogPath, _runtime.GetTime());
     GameComposition::Start(*_game, _eventLog.get(), _settings.OnStateEntered);
     if (std::unique_ptr<IPlayerBot> bot = BotFor(_settings.Bot))
         _bot = std::make_unique<FlowBot>(_runtime, *_game, std::move(bot));
+}
+
+// The shop's preview stack is drawn with the battle's views, and its look changes with a burst.
+void WindowGame::ShowShopPreview() {
+    ShopSkinUnit* preview = _game->Shop().SkinUnit();
+    if (!preview) return;
+    const CellsColorsScheme* colors = &_composition.Assets().Colors;
+    preview->SetViewAttacher([this, colors](MutantUnit& unit) { _view.Views().AttachUnitView(unit, colors); });
+    _frame.Add(preview->LookChanged().Subscribe([this, preview](cf::Unit) {
+        if (MutantUnit* unit = preview->Unit())
+            _view.Effects().PlayBonus(unit->Object().Position() + glm::vec3(0.0f, 0.6f, 0.0f), 1.4f);
+    }));
 }
 
 // The camera's framing and the canvas follow the window's size. On a screen wider than the

@@ -71,6 +71,7 @@ public:
 private:
     void ShowLoadingScreen();
     void StartGame();
+    void ShowShopPreview();
     void FollowScreen();
     void Draw(Renderer& renderer);
 

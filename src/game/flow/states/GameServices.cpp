@@ -1,5 +1,7 @@
 #include "game/flow/states/GameServices.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/platform/EventPump.h"
 #include "engine/runtime/Runtime.h"
@@ -12,6 +14,9 @@
 #include "game/economy/EconomyDependencies.h"
 #include "game/economy/EconomyScreensBuilder.h"
 #include "game/economy/SkinWindowBuilder.h"
+#include "game/economy/ShopBuilder.h"
+#include "game/economy/ShopSkinUnit.h"
+#include "game/economy/ShopWindowUI.h"
 #include "game/economy/UpgradeBarBuilder.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
@@ -64,6 +69,7 @@ GameServices::GameServices(const GameSetup& setup)
       _enemies(EnemiesAIServices{_engine.Timers, _enemyRandom, _levelEnemyCustomer, _selector}),
       _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _silentAdsBridge),
       _hud(BuildHud(setup)),
+      _shop(_storage, _playerSkin, _levelAnalytic),
       _context(MakeContext()) {
     _pellAds.SetBonusExecutor(_bonusExecutor);
     _selector.SetCellsAttacker(&_attacker);
@@ -81,6 +87,7 @@ GameServices::~GameServices() {
     _selector.FinishControll();
     _levelBuilder.ClearLevel();
     _levelsRoot.Destroy();
+    if (_shopStage) _shopStage->Destroy();
     if (_canvasObject) _canvasObject->Destroy();
     _camera.reset();
     // The switches were bound to stored values that go with this object.
@@ -148,7 +155,8 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.RestartMenu = &built.RestartMenu;
     screens.UpgradeBar = &UpgradeBar(setup, hud);
     screens.SkinWindow = &SkinWindowBuilder::Build(windows, hud, setup.Content.Battle);
-    screens.ShopButton = &_shopButton;
+    BuildShop(setup, hud, windows);
+    screens.ShopButton = _shopButton;
     screens.NetworkReachability = &NetworkReachabilityWindowBuilder::Build(windows, hud, setup.Network, nullptr);
     screens.NoAdsButton = &_noAdsButton;
     screens.CoinsSpreader = &built.CoinsSpreader;
@@ -157,6 +165,23 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.MenuButton = _hud.Canvas.MenuButton;
 
     if (_hud.AdOverlay) _hud.AdOverlay->Owner().SetParent(_canvasObject, false);
+}
+
+// The shop's stage lies far from every level, so the camera sees only the preview there.
+void GameServices::BuildShop(const GameSetup& setup, const HudDependencies& hud, SceneObject& windows) {
+    _shopButton = &ShopBuilder::BuildButton(*_hud.MenuLayer, hud);
+    ShopWindowUI& window = ShopBuilder::BuildWindow(windows, hud, setup.Content.Battle);
+    SceneObject& stage = _engine.GameScene.CreateObject("ShopStage");
+    stage.SetPosition(SHOP_STAGE);
+    ShopSkinUnit& unit = stage.AddComponent<ShopSkinUnit>(setup.Content.Economy.Shop.SkinChangeDuration,
+                                                          &setup.Content.Colors, setup.Content.PlayerLooks, _battle,
+                                                          _engine.Updates);
+    SceneObject& view = _engine.GameScene.CreateObject("ShopCamera", &stage);
+    view.SetLocalPosition(SHOP_CAMERA_OFFSET);
+    view.SetLocalRotation(glm::angleAxis(glm::radians(60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    stage.SetActive(false);
+    _shopStage = &stage;
+    _shop.Attach(window, unit, view);
 }
 
 UpgradeBarUI& GameServices::UpgradeBar(const GameSetup& setup, const HudDependencies& hud) {

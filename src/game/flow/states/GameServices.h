@@ -4,6 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Lifetime.h"
@@ -46,6 +49,7 @@
 #include "game/units/LevelCustomer.h"
 #include "game/units/MutantFactoryConfig.h"
 #include "game/units/RestartFactor.h"
+#include "game/units/presentation/StacksConfig.h"
 
 namespace cf {
 
@@ -104,6 +108,8 @@ struct GameContentParts {
     float CameraFieldOfView = 60.0f;  // vertical, degrees, at the authored 720 x 1280
     const UpgradeStatLevelsConfig* PerksFreq = nullptr;  // the perk-frequency upgrade's table; null: no card
     std::vector<UpgradeCardLook> UpgradeCards = UpgradeCardLook::Shipped();  // the upgrade bar, in order
+    // The player's growth looks, which the shop's preview shows in turn.
+    std::vector<MutantViewData> PlayerLooks = StacksConfig::DefaultTemplate(TeamID::Player).Data;
 };
 
 // The publisher services the game calls; each must outlive the game.
@@ -158,6 +164,9 @@ struct GameSetup {
 // Parts of a level (views, for instance) may be added to LevelBuilder() before Start().
 class GameServices {
 public:
+    static constexpr glm::vec3 SHOP_STAGE{400.0f, 0.0f, 0.0f};       // world units, far from any level
+    static constexpr glm::vec3 SHOP_CAMERA_OFFSET{0.0f, 7.5f, -4.45f};  // from the stage, looking down at 60°
+
     explicit GameServices(const GameSetup& setup);
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
@@ -173,6 +182,8 @@ public:
     MainStateMachine* Machine() const { return _machine.get(); }
 
     GameStorage& Storage() { return _storage; }
+    ShopManager& Shop() { return _shop; }
+    PlayerSkinDistributor& PlayerSkin() { return _playerSkin; }
     LevelBulder& LevelBuilder() { return _levelBuilder; }
     CellsSelector& Selector() { return _selector; }
     const CellsAttacker& Attacker() const { return _attacker; }
@@ -187,6 +198,7 @@ private:
     Hud BuildHud(const GameSetup& setup);
     void BuildScreens(const GameSetup& setup);
     UpgradeBarUI& UpgradeBar(const GameSetup& setup, const HudDependencies& hud);
+    void BuildShop(const GameSetup& setup, const HudDependencies& hud, SceneObject& windows);
     const UiRect& CoinCounter() const;
     void ConnectPointer();
     GameContext MakeContext();
@@ -226,12 +238,13 @@ private:
     Canvas* _canvas = nullptr;
     Hud _hud;
     UpgradeBarUI* _upgradeBar = nullptr;
-    ShopButtonUI _shopButton;
+    ShopButtonUI* _shopButton = nullptr;
     NoAdsMenuButtonUI _noAdsButton;
     GameReview _gameReview;
     Disposable _canvasInput;
 
     ShopManager _shop;
+    SceneObject* _shopStage = nullptr;  // the preview's stage, in the game scene
     GameQualityBootstrap _gameQuality;
     DebugInstance _debug;
     GameContext _context;

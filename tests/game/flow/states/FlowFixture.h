@@ -48,10 +48,17 @@ inline std::filesystem::path ShippedContentDir() {
 // How a flow world starts.
 struct FlowOptions {
     int StoredLevelIndex = 0;            // saved before start-up, as by an earlier run
+    int StoredCoins = 0;                 // saved before start-up too
+    std::string StoredUpgrades;          // the saved upgrade levels as stored; empty: none
     std::string Channel = "desktop";     // the publisher's store channel
     bool Adverts = false;                // simulated adverts: always ready, a success after 3 real seconds
     bool RewardSkin = false;             // a skin (REWARD_SKIN) that the first level's win offers
     std::string Levels = "flow_levels.json";  // the level catalogue among the fixtures
+    Language Lang = Language::English;   // of the texts
+    // The upgrades' level tables (value, cost of the next step).
+    std::vector<UpgradeStatLevelData> PowerStart{{0.0f, 10}, {2.0f, 20}};
+    std::vector<UpgradeStatLevelData> TroopsGrowth{{0.0f, 10}, {0.25f, 20}};
+    std::vector<UpgradeStatLevelData> PerksFreq{{0.0f, 15}, {1.0f, 30}, {2.0f, 0}};
 };
 
 // The whole game on a headless runtime: the real services built by GameServices from small
@@ -68,8 +75,10 @@ public:
     explicit FlowWorld(FlowOptions flowOptions = {}) : options(std::move(flowOptions)) {
         for (const auto& problem : levels.Problems) ADD_FAILURE() << problem;
         if (options.StoredLevelIndex != 0) prefs.SetInt("LEVELINDEX", options.StoredLevelIndex);
+        if (options.StoredCoins != 0) prefs.SetInt("COINS", options.StoredCoins);
+        if (!options.StoredUpgrades.empty()) prefs.SetString("UPGRADELEVELS", options.StoredUpgrades);
         const LocalizationConfig texts = LocalizationContent::Load(ShippedContentDir()).Config;
-        runtime->GetScene().CreateObject("Localization").AddComponent<LocalizationService>(texts, Language::English);
+        runtime->GetScene().CreateObject("Localization").AddComponent<LocalizationService>(texts, options.Lang);
         game = std::make_unique<GameServices>(Setup());
     }
 
@@ -137,8 +146,9 @@ public:
     Disposable publisherUpdates =
         runtime->Updates().Add([this](const Time& clocks) { publisher.Update(clocks.UnscaledDeltaTime()); });
     LevelsCatalog levels = LevelsCatalogLoader::Load(FixturePath(options.Levels));
-    UpgradeStatLevelsConfig powerStart{{{0.0f, 10}, {2.0f, 20}}};
-    UpgradeStatLevelsConfig troopsGrowth{{{0.0f, 10}, {0.25f, 20}}};
+    UpgradeStatLevelsConfig powerStart{options.PowerStart};
+    UpgradeStatLevelsConfig troopsGrowth{options.TroopsGrowth};
+    UpgradeStatLevelsConfig perksFreq{options.PerksFreq};
     RestartGrowFactorConfig restartFactors{{{0, 1.25f}, {2, 1.5f}}};
     EnemyTuning enemy;
     CellsColorsScheme colors = CellsColorsScheme::Default();
@@ -182,7 +192,7 @@ private:
             .Engine = GameEngineParts::Of(*runtime),
             .Prefs = prefs,
             .Content = GameContentParts{levels.Distributor, levels.LevelsData, powerStart, troopsGrowth, restartFactors,
-                                        enemy, colors, hud, battle, economy, skins},
+                                        enemy, colors, hud, battle, economy, skins, 60.0f, &perksFreq},
             .Publisher = GamePublisherParts::Of(publisher),
             .Feedback = feedback,
             .Network = network,
