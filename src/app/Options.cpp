@@ -34,6 +34,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--battle-only", o.battleOnly,
                  "Headless: play each level as a lone battle, without the menus, windows and adverts");
+    app.add_flag("--no-upgrades", o.noUpgrades,
+                 "Headless: the bot buys no upgrades on the main menu (to weigh what they are worth)");
     app.add_option("--levels", o.levels, "Headless: how many levels to play from --level on")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();

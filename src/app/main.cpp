@@ -84,6 +84,7 @@ int PlayHeadlessGame(const GameContent& content, const std::filesystem::path& co
     request.Frames = options.frames;
     request.Publisher = PublisherFrom(options, contentDir);
     request.EventLogPath = options.eventLogPath;
+    request.BuysUpgrades = !options.noUpgrades;
     const bool played = HeadlessGame::Play(content, request, [](const LevelReport& level) { std::cout << level.Line() << std::endl; });
     return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -13,6 +13,8 @@
 #include "game/ai/EnemiesAI.h"
 #include "game/ai/EnemyDecision.h"
 #include "game/analytics/AnalyticsEvent.h"
+#include "game/economy/ShopManager.h"
+#include "game/economy/UpgradeBarUI.h"
 #include "game/flow/GameStorage.h"
 #include "game/flow/states/GameServices.h"
 #include "game/map/Level.h"
@@ -78,6 +80,7 @@ void EventLog::Watch(GameServices& game) {
     WatchOrders(game.Attacker());
     WatchAdverts(game);
     WatchAnalytics(game);
+    WatchEconomy(game);
 }
 
 void EventLog::WatchOrders(const CellsAttacker& attacker) {
@@ -139,6 +142,32 @@ void EventLog::WatchCoins(const GameStorage& storage) {
             const int old = *_coins;
             _coins = coins;
             Write("coins_changed", {{"old", old}, {"new", coins}});
+        })
+        .AddTo(_lifetime);
+}
+
+void EventLog::WatchEconomy(GameServices& game) {
+    if (UpgradeBarUI* bar = game.Context().Canvas.UpgradeBar) {
+        bar->Bought()
+            .Subscribe([this](const UpgradeBought& bought) {
+                Write("upgrade_bought", {{"kind", UpgradeTypeName(bought.Type)},
+                                         {"level", bought.Level},
+                                         {"with", bought.AdWatched ? "advert" : "coins"}});
+            })
+            .AddTo(_lifetime);
+    }
+    const auto obtained = [this](const SkinObtained& skin) {
+        Write("skin_obtained", {{"id", skin.Id}, {"way", ToString(skin.How)}});
+    };
+    game.Shop().Obtained().Subscribe(obtained).AddTo(_lifetime);
+    game.PlayerSkin().Obtained().Subscribe(obtained).AddTo(_lifetime);
+    game.Storage()
+        .SkinIndex.Subscribe([this, replayed = false](const std::int32_t& id) mutable {
+            // Like the coins: neither the skin worn now nor what the loading saved game brings is
+            // a skin put on.
+            const bool put = replayed && _coins;
+            replayed = true;
+            if (put) Write("skin_worn", {{"id", id}});
         })
         .AddTo(_lifetime);
 }

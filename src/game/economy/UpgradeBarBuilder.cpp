@@ -21,7 +21,7 @@ namespace {
 
 using namespace HudWidgets;
 
-const Color MASK = Color::FromHex(0x141B38, 120);
+const Color MASK = Color::FromHex(0x141B38, 100);
 constexpr float CARD_RADIUS = 30.0f;
 constexpr glm::vec2 EMBLEM_SIZE{80.0f, 80.0f};
 constexpr glm::vec2 PRICE_SIZE{184.0f, 58.0f};
@@ -55,6 +55,10 @@ UpgradeCardUI& Card(SceneObject& container, const HudDependencies& d) {
     const HudPalette& p = d.Settings.Palette;
     SceneObject& card = Placed(container, "Card", {0.5f, 0.5f}, {UpgradeBarBuilder::CARD_WIDTH, UpgradeBarBuilder::CARD_HEIGHT});
     UiButton& button = Button(card, {});
+    // A card at its last level can't be clicked, yet it is finished, not broken: no grey.
+    UiButton::Tints tints;
+    tints.Disabled = tints.Normal;
+    button.SetTints(tints);
     UiImage& background = *card.GetComponent<UiImage>();
 
     SceneObject& emblem = Placed(card, "Emblem", {0.5f, 0.0f}, EMBLEM_SIZE, {0.0f, 152.0f});

@@ -75,6 +75,8 @@ public:
     UiButton& Button() const { return _button; }
     const UiText& LevelText() const { return _levelTextMeshUI; }
     const UiText& CostText() const { return _costTextMeshUI; }
+    const UiImage& CostIcon() const { return _costIcon; }
+    const UiImage& Background() const { return _background; }
     bool MaskShown() const;
     bool CostIconShown() const;
     // The icon drawn beside the price: true for the video mark, false for the coin.

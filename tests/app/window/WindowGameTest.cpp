@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/camera/Camera.h"
 #include "framework/storage/IStorageProperty.h"
+#include "game/economy/UpgradeBarUI.h"
 #include "game/flow/DVR.h"
 #include "game/flow/states/GameServices.h"
 #include "game/map/Level.h"
@@ -63,16 +64,23 @@ TEST_F(WindowGameTest, TheLoadingScreenComesFirstThenTheGameStartsOnTheSavedLeve
     EXPECT_NE(Level(), nullptr);
 }
 
-// From the level at which the upgrades start, the main menu waits for a tap on the map.
+// From the level at which the upgrades start, the main menu waits for a tap on the map; on a
+// first visit the upgrade bar's hint takes the first touch.
 TEST_F(WindowGameTest, AScriptedTapStartsTheLevelAndADragGivesAnOrder) {
     Start(WindowGameSettings{.LevelIndex = static_cast<int>(DVR::UPGRADE_START)});
     ASSERT_TRUE(RunUntil("MainMenuState"));
+    // Where the map lies free once the hint's screen-wide blocker is gone.
+    SceneObject& blocker = game->Game()->Context().Canvas.UpgradeBar->Blocker();
+    ASSERT_TRUE(blocker.ActiveSelf());
+    blocker.SetActive(false);
     const glm::vec2 tap = FreeMapPoint();
+    blocker.SetActive(true);
     const glm::vec2 from = ScreenOf(TeamID::Player);
     const glm::vec2 to = ScreenOf(TeamID::Enemy_1);
     const std::filesystem::path shot = dir.Path() / "drag.png";
-    const std::string text = fmt::format("wait 0.5\ntap {} {}\nwait 1.5\ndrag {} {} {} {} 0.4\nwait 0.2\nscreenshot {}\nwait 0.1\nquit\n",
-                                         tap.x, tap.y, from.x, from.y, to.x, to.y, shot.string());
+    const std::string text = fmt::format("wait 0.5\ntap {} {}\nwait 0.3\ntap {} {}\nwait 1.5\ndrag {} {} {} {} 0.4\nwait 0.2\n"
+                                         "screenshot {}\nwait 0.1\nquit\n",
+                                         tap.x, tap.y, tap.x, tap.y, from.x, from.y, to.x, to.y, shot.string());
     ScriptPlayer player(AutomationScript::Parse(text, "test"),
                         ScriptTargets{runtime->GetPlatform().Events(),
                                       [this](const std::string& path) { runtime->RequestScreenshot(path); },

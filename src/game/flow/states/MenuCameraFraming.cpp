@@ -22,15 +22,18 @@ constexpr int STEPS = 24;  // enough for the perspective's small drift to settle
 struct Span {
     float Top = std::numeric_limits<float>::max();
     float Bottom = std::numeric_limits<float>::lowest();
-    float Depth = 0.0f;  // the mean depth of the points in front of the camera
+    float HalfWidth = 0.0f;  // the farthest point from the screen's middle column
+    float Depth = 0.0f;      // the mean depth of the points in front of the camera
 };
 
 Span Project(const Camera& camera, std::span<const glm::vec3> points) {
     Span span;
+    const float middle = static_cast<float>(camera.ScreenSize().x) * 0.5f;
     for (const glm::vec3& point : points) {
         const glm::vec3 screen = camera.WorldToScreenPoint(point);
         span.Top = std::min(span.Top, screen.y);
         span.Bottom = std::max(span.Bottom, screen.y);
+        span.HalfWidth = std::max(span.HalfWidth, std::abs(screen.x - middle));
         span.Depth += screen.z / static_cast<float>(points.size());
     }
     return span;
@@ -57,6 +60,7 @@ glm::vec3 MenuCameraFraming::LocalOffset(Camera& camera, std::span<const glm::ve
     SceneObject& object = camera.Owner();
     const glm::quat rotation = object.Rotation();
     const float wanted = std::max(1.0f, (bottom - MARGIN) - (top + MARGIN));
+    const float wantedHalfWidth = std::max(1.0f, static_cast<float>(camera.ScreenSize().x) * 0.5f - MARGIN);
     const float middle = (top + bottom) * 0.5f;
     const float screenHeight = static_cast<float>(camera.ScreenSize().y);
     const float halfTan = std::tan(glm::radians(camera.FieldOfView) * 0.5f);
@@ -66,8 +70,8 @@ glm::vec3 MenuCameraFraming::LocalOffset(Camera& camera, std::span<const glm::ve
         object.SetLocalPosition(rotation * glm::vec3(0.0f, up, -back));
         const Span span = Project(camera, points);
         if (span.Depth <= 0.0f) break;
-        const float height = span.Bottom - span.Top;
-        if (height > 0.0f) back = std::max(0.0f, back + span.Depth * (height / wanted - 1.0f));
+        const float shrink = std::max((span.Bottom - span.Top) / wanted, span.HalfWidth / wantedHalfWidth);
+        if (shrink > 0.0f) back = std::max(0.0f, back + span.Depth * (shrink - 1.0f));
         const float pixelsPerUnit = screenHeight / (2.0f * halfTan * span.Depth);
         up += (middle - (span.Top + span.Bottom) * 0.5f) / pixelsPerUnit;
     }

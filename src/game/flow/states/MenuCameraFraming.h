@@ -12,9 +12,9 @@ class Level;
 
 // The main menu's view of the level: the camera drawn back from its play position (along its
 // own view axis) and shifted along its own up axis so that the whole level, every cell with the
-// stack and label standing on it, fits between two screen rows (the heads-up display above, the
-// menu's bars below), centred between them. It is never drawn closer than the play view, so a
-// tall screen only shifts it.
+// stack and label standing on it, fits across the screen and between two screen rows (the
+// heads-up display above, the menu's bars below), centred between them. It is never drawn
+// closer than the play view, so a tall screen only shifts it.
 class MenuCameraFraming {
 public:
     MenuCameraFraming() = delete;

@@ -96,8 +96,9 @@ TEST(FlowStartUpTest, OnlyATapThatBeganOnTheMapStartsTheLevel) {
     FlowWorld world;
     world.Start();
     ASSERT_EQ(world.State(), "MainMenuState");
-    const glm::vec2 map = world.ScreenPoint(world.Cell("spare")) + glm::vec2(0.0f, 120.0f);
+    const glm::vec2 map = world.ScreenPoint(world.Cell("spare"));
     const glm::vec2 button = FlowWorld::ScreenPoint(world.Screens().MenuButton->Button());
+    world.Tap(map);  // ends the upgrade bar's first-visit hint, which takes that touch
     ASSERT_FALSE(world.game->GameCanvas().IsPointerOverUI(map));
     ASSERT_TRUE(world.game->GameCanvas().IsPointerOverUI(button));
 

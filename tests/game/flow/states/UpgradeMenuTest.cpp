@@ -26,16 +26,18 @@ namespace {
 
 // The main menu of the third level on: the menu shows at once.
 struct MenuWorld : FlowWorld {
-    explicit MenuWorld(FlowOptions options = {}) : FlowWorld(WithMenu(std::move(options))) {
+    explicit MenuWorld(FlowOptions menuOptions = {}) : FlowWorld(WithMenu(std::move(menuOptions))) {
         statisticsSent = game->AdsManager().StatisticsSent().Subscribe([this](const StatisticsEvent& e) {
-            if (e.EventId == "ad_video_ready") readyQueries.push_back(e.Attributes.at("ad_pos"));
+            if (e.EventId != "ad_video_ready") return;
+            for (const auto& [key, value] : e.Attributes)
+                if (key == "ad_pos") readyQueries.push_back(value);
         });
         analyticsSent = game->Analytic().Sent().Subscribe([this](const AnalyticsEvent& e) { analytics.push_back(e.Name); });
     }
 
-    static FlowOptions WithMenu(FlowOptions options) {
-        options.StoredLevelIndex = std::max(options.StoredLevelIndex, 3);
-        return options;
+    static FlowOptions WithMenu(FlowOptions menuOptions) {
+        menuOptions.StoredLevelIndex = std::max(menuOptions.StoredLevelIndex, 3);
+        return menuOptions;
     }
 
     UpgradeBarUI& Bar() { return *Screens().UpgradeBar; }
@@ -89,7 +91,7 @@ TEST(UpgradeMenuTest, EachCardShowsThePriceOfItsNextStep) {
         FlowOptions options;
         int coins;
         std::vector<Expected> cards;              // in bar order: power, growth, perks
-        std::vector<std::string> readyQueries;    // asked when the coins were set
+        std::vector<std::string> readyQueries;    // asked in one refresh, answered yes
     };
     const Expected coins10{"10", false, true, false};
     const Expected free{"Free", false, true, true};
@@ -109,8 +111,9 @@ TEST(UpgradeMenuTest, EachCardShowsThePriceOfItsNextStep) {
         MenuWorld world(c.options);
         world.Start();
         ASSERT_TRUE(world.Bar().IsShown());
-        world.readyQueries.clear();
         world.game->Storage().Coins.SetValue(c.coins);
+        world.readyQueries.clear();
+        world.Bar().UpdateCards();
         EXPECT_EQ(world.readyQueries, c.readyQueries);
         for (std::size_t i = 0; i < c.cards.size(); ++i) {
             const UpgradeCardUI& card = *world.Bar().Cards().at(i);
@@ -118,7 +121,9 @@ TEST(UpgradeMenuTest, EachCardShowsThePriceOfItsNextStep) {
             EXPECT_EQ(card.CostText().Text(), c.cards[i].text);
             EXPECT_EQ(card.MaskShown(), c.cards[i].mask);
             EXPECT_EQ(card.CostIconShown(), c.cards[i].icon);
-            if (c.cards[i].icon) EXPECT_EQ(card.ShowsAdIcon(), c.cards[i].video);
+            if (c.cards[i].icon) {
+                EXPECT_EQ(card.ShowsAdIcon(), c.cards[i].video);
+            }
             EXPECT_EQ(card.Button().Interactable(), c.cards[i].icon) << "only the last level can't be clicked";
         }
     }
