@@ -124,10 +124,7 @@ ShopWindowUI& ShopBuilder::BuildWindow(SceneObject& windowsLayer, const HudDepen
     cells.GetComponent<UiRect>()->SetPivot({0.5f, 1.0f});
     UiButton& equip = EquipButton(window, p);
 
-    const SkinFigureColors colors{.Body = d.Colors.GetData(TeamID::Player).UnitMaterial,
-                                  .EyeWhite = battle.EyeWhite,
-                                  .Pupil = battle.EyePupil,
-                                  .Mouth = battle.Mouth};
+    const SkinFigureColors colors = EconomyWidgets::PlayerFigureColors(d.Colors, battle);
     const SkinFigureStyle style{.Outline = battle.Outline, .OutlineWidth = 0.04f, .Shadow = p.Shadow};
     ShopWindowParts parts{.CellsContainer = cells,
                           .CellTemplate = [p](SceneObject& container) -> ShopCellUI& { return Cell(container, p); },
