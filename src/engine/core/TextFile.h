@@ -9,8 +9,8 @@ namespace cf {
 // The whole text of a file, or why it could not be read.
 struct TextFileRead {
     std::optional<std::string> Text;
-    // When there is no text: "is a folder, not a file", "can't open: <reason>" or
-    // "can't read: <reason>"; callers put the path (and what named it) in front.
+    // When there is no text: "is a folder, not a file", "can't open: <reason>",
+    // "can't read: <reason>" or "is larger than 64 MiB"; callers put the path (and what named it) in front.
     std::string Error;
 
     explicit operator bool() const { return Text.has_value(); }
