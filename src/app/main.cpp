@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "app/window/LanguageOption.h"
 #include "app/window/WindowRun.h"
 #include "engine/core/Log.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/storage/IStorageProperty.h"
@@ -37,7 +39,8 @@ std::filesystem::path PrefsPathFrom(const Options& options) {
 // The level a person would play next: the saved level index.
 int StoredLevelIndex(const Options& options) {
     const PrefsStore prefs(PrefsPathFrom(options));
-    return std::max(0, prefs.GetInt(StorageKeyOf("LevelIndex"), 0));
+    // Bounded so that the indexes of the levels played after it can't overflow.
+    return std::clamp(prefs.GetInt(StorageKeyOf("LevelIndex"), 0), 0, 1'000'000'000);
 }
 
 PublisherSettings PublisherFrom(const Options& options, const std::filesystem::path& contentDir) {
@@ -65,9 +68,12 @@ int PlayHeadless(const GameContent& content, const Options& options) {
     request.TimeLimit = options.timeLimit;
     request.Frames = options.frames;
     const int first = options.level ? *options.level : StoredLevelIndex(options);
-    for (int index = first; index < first + options.levels; ++index) {
-        request.LevelIndex = index;
-        std::cout << HeadlessBattle::Play(content, request).Line() << std::endl;
+    for (int played = 0; played < options.levels; ++played) {
+        request.LevelIndex = first + played;
+        const BattleResult result = HeadlessBattle::Play(content, request);
+        // A battle cut short by a stop signal has no result to print.
+        if (StopSignal::Received() != 0) break;
+        std::cout << result.Line() << std::endl;
     }
     return EXIT_SUCCESS;
 }
@@ -94,6 +100,7 @@ int WriteBalanceReport(const GameContent& content, const Options& options) {
     balance.Bot = options.bot;
     BalanceReport report(content, balance);
     report.Play([](const BattleResult& result) { std::cout << result.Line() << std::endl; });
+    if (StopSignal::Received() != 0) return EXIT_FAILURE;
     std::ofstream out(options.balanceReportPath);
     out << report.Markdown();
     if (!out) {
@@ -156,9 +163,22 @@ int main(int argc, char** argv) {
     }
     const GameContentLoad loaded = GameContentLoader::Load(content);
     for (const std::string& warning : loaded.Warnings) Log::Warning(warning);
-    if (options.headless || !options.balanceReportPath.empty()) FillTuning(options, content);
-    if (!options.balanceReportPath.empty()) return WriteBalanceReport(loaded.Content, options);
-    if (options.headless && options.battleOnly) return PlayHeadless(loaded.Content, options);
-    if (options.headless) return PlayHeadlessGame(loaded.Content, content, options);
-    return PlayInWindow(loaded.Content, content, options);
+    if (options.headless || !options.balanceReportPath.empty()) {
+        StopSignal::Install();
+        FillTuning(options, content);
+    }
+    int exitCode = EXIT_SUCCESS;
+    if (!options.balanceReportPath.empty())
+        exitCode = WriteBalanceReport(loaded.Content, options);
+    else if (options.headless && options.battleOnly)
+        exitCode = PlayHeadless(loaded.Content, options);
+    else if (options.headless)
+        exitCode = PlayHeadlessGame(loaded.Content, content, options);
+    else
+        return PlayInWindow(loaded.Content, content, options);
+    if (const int signal = StopSignal::Received()) {
+        std::cerr << "cellfront: stopped by signal " << signal << '\n';
+        return 128 + signal;
+    }
+    return exitCode;
 }

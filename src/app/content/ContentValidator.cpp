@@ -5,6 +5,9 @@
 
 #include "app/content/ContentFiles.h"
 #include "app/content/GameContentLoader.h"
+#include "game/economy/EconomyContent.h"
+#include "game/economy/PlayerMutantsStorageLoader.h"
+#include "game/frontend/hud/HudContent.h"
 #include "game/frontend/localization/LocalizationContent.h"
 #include "game/map/presentation/ColorsContentLoader.h"
 #include "game/units/presentation/StacksConfigLoader.h"
@@ -24,6 +27,10 @@ std::vector<std::string> ContentValidator::Validate(const std::filesystem::path&
         problems.push_back(std::move(problem));
     for (std::string& problem : StacksConfigLoader::Load(contentDir / ContentFiles::STACKS).Problems)
         problems.push_back(std::move(problem));
+    for (std::string& problem : PlayerMutantsStorageLoader::Load(contentDir / ContentFiles::SKINS).Problems)
+        problems.push_back(std::move(problem));
+    for (std::string& problem : HudContent::Load(contentDir).Problems) problems.push_back(std::move(problem));
+    for (std::string& problem : EconomyContent::Load(contentDir).Problems) problems.push_back(std::move(problem));
     return problems;
 }
 

@@ -7,9 +7,10 @@
 
 namespace cf {
 
-// The whole content check: the game's data (GameContentLoader), the localization tables, the
-// publisher settings, and the battle's colours and stack looks. Run by `cellfront --validate-content [DIR]` and before every start
-// of the game, which refuses to run on content with problems.
+// The whole content check, of every file the game reads: the game's data (GameContentLoader),
+// the localization tables, the publisher settings, the battle's colours and stack looks, the
+// skins, the heads-up display and the economy. Run by `cellfront --validate-content [DIR]` and
+// before every start of the game, which refuses to run on content with problems.
 class ContentValidator {
 public:
     ContentValidator() = delete;

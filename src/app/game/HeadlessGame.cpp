@@ -74,6 +74,11 @@ public:
                 return false;
             }
             _runtime.StepOnce();
+            if (_runtime.QuitRequested()) {
+                // Leaving here tears the game down as a quit does, which saves what a quit saves.
+                Log::Warning("The run was stopped before its last level");
+                return false;
+            }
             if (Stuck()) return false;
         }
         return true;

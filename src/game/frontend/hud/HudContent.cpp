@@ -1,16 +1,13 @@
 #include "game/frontend/hud/HudContent.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "engine/core/TextFile.h"
 #include "engine/json/JsonContentReader.h"
 #include "game/map/TeamIDExtensions.h"
 #include "game/map/presentation/ColorsContentLoader.h"
@@ -207,14 +204,13 @@ void ReadPalette(Reader& reader, const json& section, const Pointer& at, HudPale
 }  // namespace
 
 HudContentLoad HudContent::Load(const std::filesystem::path& contentDir) {
-    std::ifstream in(contentDir / FILE_NAME, std::ios::binary);
-    if (!in) {
+    const TextFileRead file = ReadTextFile(contentDir / FILE_NAME);
+    if (!file) {
         HudContentLoad load;
-        load.Problems.push_back(JsonFile::Problem(FILE_NAME, fmt::format("can't open: {}", std::strerror(errno))));
+        load.Problems.push_back(JsonFile::Problem(FILE_NAME, file.Error));
         return load;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return Parse(text, FILE_NAME);
+    return Parse(*file.Text, FILE_NAME);
 }
 
 HudContentLoad HudContent::Parse(std::string_view text, std::string_view name) {
