@@ -16,6 +16,7 @@
 #include "framework/input/InputObserver.h"
 #include "framework/storage/IStorageProperty.h"
 #include "framework/ui/Vibrator.h"
+#include "game/control/TutorialUI.h"
 #include "game/flow/DVR.h"
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/audio/AudioMrg.h"
@@ -121,6 +122,7 @@ void WindowGame::StartGame() {
     _game = std::make_unique<GameServices>(_composition.Setup(_runtime, _prefs, _publisher, _feedback));
     _game->GameCanvas().SetTextRenderer(_runtime.GetPlatform().Text());
     _game->LevelBuilder().AddPartsBuilder(_view.PartsBuilder());
+    _view.ListenFor(_game->Tutor().TutorSelectionData);
     _view.ListenFor(_game->Selector().Data);
     FollowScreen();
     if (!_settings.EventLogPath.empty())

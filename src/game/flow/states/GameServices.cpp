@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
+#include "game/control/TutorialUI.h"
 #include "framework/input/InputObserver.h"
 #include "framework/ui/Audio.h"
 #include "framework/ui/Vibrator.h"
@@ -15,6 +16,9 @@
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
 #include "game/frontend/hud/MainCanvas.h"
+#include "game/frontend/hud/TutorialBuilder.h"
+#include "game/frontend/services/ExitView.h"
+#include "game/frontend/services/ExitViewBuilder.h"
 #include "game/frontend/services/NetworkReachabilityWindowBuilder.h"
 #include "game/frontend/services/NetworkReachabilityWindowUI.h"
 #include "game/map/presentation/BattlePalette.h"
@@ -37,6 +41,7 @@ GameEngineParts GameEngineParts::Of(Runtime& runtime) {
 
 GamePublisherParts GamePublisherParts::Of(PublisherServices& publisher) {
     return GamePublisherParts{publisher.Hub(), publisher.Ads(), publisher.Core(), publisher.Statistics(),
+                              publisher.Pay(), publisher.Tools(),
                               &publisher.AdProvider(), nullptr};
 }
 
@@ -70,11 +75,13 @@ GameServices::GameServices(const GameSetup& setup)
     _levelBuilder.SetPlayerSkin(&_playerSkin);
     _levelBuilder.AddPartsBuilder(_hitAreas);
     _levelBuilder.AddPartsBuilder(_enemies);
+    _levelBuilder.AddPartsBuilder(_tutorSetups);
     BuildScreens(setup);
     ConnectPointer();
 }
 
 GameServices::~GameServices() {
+    _exitDetector.reset();
     _machine.reset();
     _canvasInput.Dispose();
     _selector.FinishControll();
@@ -137,11 +144,18 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     const EconomyScreens built = EconomyScreensBuilder::Build(play, windows, economy);
     const HudDependencies hud{services,           setup.Content.Hud,     _storage, setup.Content.Colors,
                               setup.Publisher.Core, _adsBridge, setup.Publisher.AdProvider};
+    // The instruction lies under the demonstration's hand.
+    SceneObject& instructions = _engine.GameScene.CreateObject("Instructions", &play);
+    UiRect::On(instructions).StretchToParent();
+    _tutor = &TutorialBuilder::Build(play, hud, _selector, MainCamera());
+    _instructions = std::make_unique<Level1TutorialBuilder>(
+        Level1TutorialServices{instructions, setup.Content.Hud, *_tutor, _debug, _levelBuilder, _engine.Timers});
+    _levelBuilder.AddPartsBuilder(*_instructions);
 
     CanvasScreens& screens = _context.Canvas;
     screens.Winscreen = &built.Winscreen;
     screens.TapToStart = _hud.Canvas.TapToStart;
-    screens.Tutor = &_tutor;
+    screens.Tutor = _tutor;
     screens.RestartButton = &built.RestartButton;
     screens.SkipButton = &built.SkipButton;
     screens.RestartMenu = &built.RestartMenu;
@@ -154,6 +168,11 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.BalanceBar = _hud.Canvas.BalanceBar;
     screens.OfflineEarning = &built.OfflineEarning;
     screens.MenuButton = _hud.Canvas.MenuButton;
+
+    // The exit panel opens over anything, even a window; only an advert covers it.
+    _exitView = &ExitViewBuilder::Build(windows, hud, _engine.Clocks, setup.Publisher.Tools);
+    _exitDetector.emplace(ExitDetectorParts{_engine.Events, _engine.Updates, setup.Publisher.Pay, _exitView,
+                                            [this] { _storage.LastSession.SetToNow(); }});
 
     if (_hud.AdOverlay) _hud.AdOverlay->Owner().SetParent(_canvasObject, false);
 }

@@ -20,8 +20,8 @@
 #include "game/analytics/LevelAnalytic.h"
 #include "game/bonuses/BonusExecutor.h"
 #include "game/control/CellsSelector.h"
+#include "game/control/LevelTutorSetupBuilder.h"
 #include "game/control/MapCellTriggerBuilder.h"
-#include "game/control/TutorialUI.h"
 #include "game/economy/EconomySettings.h"
 #include "game/economy/PlayerSkinDistributor.h"
 #include "game/economy/ShopButtonUI.h"
@@ -36,7 +36,9 @@
 #include "game/frontend/hud/HudSettings.h"
 #include "game/frontend/hud/IHudAdsBridge.h"
 #include "game/frontend/services/DebugInstance.h"
+#include "game/frontend/services/ExitDetector.h"
 #include "game/frontend/services/GameReview.h"
+#include "game/frontend/services/Level1TutorialBuilder.h"
 #include "game/map/LevelBulder.h"
 #include "game/map/LevelsDataConfig.h"
 #include "game/map/LevelsStorageDistributor.h"
@@ -51,6 +53,8 @@ namespace cf {
 struct BattlePalette;
 class Camera;
 class Canvas;
+class TutorialUI;
+class ExitView;
 class CellsColorsScheme;
 class EventPump;
 class IAdProvider;
@@ -71,7 +75,9 @@ struct EnemyTuning;
 namespace Zl {
 class AdManager;
 class CoreManager;
+class PayManager;
 class TjManager;
+class ToolManager;
 }  // namespace Zl
 
 // The engine pieces of one run that the game is built on; each must outlive the game.
@@ -109,6 +115,8 @@ struct GamePublisherParts {
     Zl::AdManager& Ads;
     Zl::CoreManager& Core;
     Zl::TjManager& Statistics;
+    Zl::PayManager& Pay;     // the publisher's exit dialog
+    Zl::ToolManager& Tools;  // quitting the application
     IAdProvider* AdProvider = nullptr;  // the simulated adverts' overlay attaches here; null: none
     // The calls of the menus into the ad bridge; null: a bridge that does nothing.
     IHudAdsBridge* AdsBridge = nullptr;
@@ -139,7 +147,7 @@ struct GameSetup {
 //   2. the advert facade, the analytics, the interstitial pacing, PellAds, the bonus executor
 //   3. the troop and enemy customers, the skins, the restart counter
 //   4. the level builder, the selector and its attack launcher, the level parts (hit areas, enemy
-//      controller), the tutorial
+//      controller), the demonstration set-ups
 //   5. the canvas with the heads-up display
 //   6. the shop, the quality switch, the debug access point, then the context
 // then the wiring: the bonus executor to PellAds, the launcher to the
@@ -178,6 +186,8 @@ public:
     Canvas& GameCanvas() const { return *_canvas; }
     const Hud& HeadsUpDisplay() const { return _hud; }
     Camera& MainCamera() const { return _camera->GetCamera(); }
+    TutorialUI& Tutor() const { return *_tutor; }
+    ExitView& Exit() const { return *_exitView; }
 
 private:
     static MutantFactoryConfig MakeStackTemplates(Scene& templates);
@@ -214,12 +224,15 @@ private:
     MapCellTriggerBuilder _hitAreas;
     EngineRandomSource _enemyRandom;
     EnemiesAIPartsBuilder _enemies;
-    TutorialUI _tutor;
+    LevelTutorSetupBuilder _tutorSetups;
 
     NoHudAdsBridge _silentAdsBridge;
     IHudAdsBridge& _adsBridge;
     SceneObject* _canvasObject = nullptr;
     Canvas* _canvas = nullptr;
+    TutorialUI* _tutor = nullptr;  // on the canvas
+    std::unique_ptr<Level1TutorialBuilder> _instructions;
+    ExitView* _exitView = nullptr;  // on the canvas, over every window
     Hud _hud;
     UpgradeBarUI _upgradeBar;
     ShopButtonUI _shopButton;
@@ -231,6 +244,7 @@ private:
     GameQualityBootstrap _gameQuality;
     DebugInstance _debug;
     GameContext _context;
+    std::optional<ExitDetector> _exitDetector;
 
     std::unique_ptr<MainStateMachine> _machine;
     Lifetime _lifetime;  // declared last: ends first

@@ -1,22 +1,24 @@
 #pragma once
 
-#include <functional>
+#include "engine/reactive/Observable.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Unit.h"
 
 namespace cf {
 
 // The debug overlay's access point. The play state tells it when a level ends; the first-level
-// instruction listens to that through GameEndEvent. The overlay's options and console come with
-// the debug tools.
+// instruction listens to that through GameEndEvent.
 //
-// Lifetime: one for the game scene. Whoever sets GameEndEvent clears it before it goes.
+// Lifetime: one for the game scene; subscriptions to GameEndEvent end with their disposables.
 class DebugInstance {
 public:
-    // Run at the end of every level, won or lost; none when nobody listens.
-    std::function<void()> GameEndEvent;
+    // Every level end, won or lost.
+    Observable<Unit> GameEndEvent() const { return _gameEnd.AsObservable(); }
 
-    void GameEnd() {
-        if (GameEndEvent) GameEndEvent();
-    }
+    void GameEnd() { _gameEnd.OnNext(); }
+
+private:
+    Subject<Unit> _gameEnd;
 };
 
 }  // namespace cf
