@@ -18,6 +18,7 @@
 #include "framework/ui/Vibrator.h"
 #include "game/control/TutorialUI.h"
 #include "game/flow/DVR.h"
+#include "game/frontend/services/DebugOverlay.h"
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/audio/AudioMrg.h"
 #include "game/frontend/hud/GameLoaderUI.h"
@@ -124,6 +125,7 @@ void WindowGame::StartGame() {
     _game->LevelBuilder().AddPartsBuilder(_view.PartsBuilder());
     _view.ListenFor(_game->Tutor().TutorSelectionData);
     _view.ListenFor(_game->Selector().Data);
+    if (_settings.Debug) _game->DebugTools().ShowAccessPoint(true);
     FollowScreen();
     if (!_settings.EventLogPath.empty())
         _eventLog = std::make_unique<EventLog>(_settings.EventLogPath, _runtime.GetTime());

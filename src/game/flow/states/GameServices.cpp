@@ -15,8 +15,12 @@
 #include "game/economy/SkinWindowBuilder.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
+#include "game/flow/states/LoadLevelState.h"
 #include "game/frontend/hud/MainCanvas.h"
 #include "game/frontend/hud/TutorialBuilder.h"
+#include "game/frontend/services/DebugOptions.h"
+#include "game/frontend/services/DebugOverlay.h"
+#include "game/frontend/services/DebugOverlayBuilder.h"
 #include "game/frontend/services/ExitView.h"
 #include "game/frontend/services/ExitViewBuilder.h"
 #include "game/frontend/services/NetworkReachabilityWindowBuilder.h"
@@ -52,7 +56,7 @@ GameServices::GameServices(const GameSetup& setup)
       _mutants(MakeStackTemplates(_templates)),
       _camera(std::in_place, _engine.GameScene, setup.Content.CameraFieldOfView),
       _zlAds(ZLAdsServices{setup.Publisher.Ads, setup.Publisher.Core, setup.Publisher.Statistics, _engine.Clocks,
-                           _storage, setup.DebugNoAds}),
+                           _storage, setup.DebugNoAds ? setup.DebugNoAds : [] { return DebugOptions::NoAds_; }}),
       _levelAnalytic(setup.Publisher.Hub, _storage, _engine.Clocks),
       _pellAds(setup.Publisher.Hub, _intersitialDispatcher),
       _levelCustomer(_storage, setup.Content.PowerStart, setup.Content.TroopsGrowth),
@@ -68,6 +72,7 @@ GameServices::GameServices(const GameSetup& setup)
       _enemies(EnemiesAIServices{_engine.Timers, _enemyRandom, _levelEnemyCustomer, _selector}),
       _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _silentAdsBridge),
       _hud(BuildHud(setup)),
+      _debug(_storage, _prefs),
       _context(MakeContext()) {
     _pellAds.SetBonusExecutor(_bonusExecutor);
     _selector.SetCellsAttacker(&_attacker);
@@ -76,6 +81,7 @@ GameServices::GameServices(const GameSetup& setup)
     _levelBuilder.AddPartsBuilder(_hitAreas);
     _levelBuilder.AddPartsBuilder(_enemies);
     _levelBuilder.AddPartsBuilder(_tutorSetups);
+    _levelBuilder.AddPartsBuilder(_debugLevelParts);
     BuildScreens(setup);
     ConnectPointer();
 }
@@ -102,6 +108,7 @@ void GameServices::Start(std::function<void(const std::string&)> onStateEntered)
         return;
     }
     _zlAds.Start(_engine.Timers);
+    _debug.MainStateMachineToLoadLevel = [this] { _machine->ToNext<LoadLevelState>(); };
     _machine = std::make_unique<MainStateMachine>(_context, std::move(onStateEntered));
 }
 
@@ -173,6 +180,8 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     _exitView = &ExitViewBuilder::Build(windows, hud, _engine.Clocks, setup.Publisher.Tools);
     _exitDetector.emplace(ExitDetectorParts{_engine.Events, _engine.Updates, setup.Publisher.Pay, _exitView,
                                             [this] { _storage.LastSession.SetToNow(); }});
+    _debugOverlay = &DebugOverlayBuilder::Build(*_canvasObject, hud, _engine.Events);
+    _debug.Tutor = _tutor;
 
     if (_hud.AdOverlay) _hud.AdOverlay->Owner().SetParent(_canvasObject, false);
 }

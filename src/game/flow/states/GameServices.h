@@ -36,6 +36,7 @@
 #include "game/frontend/hud/HudSettings.h"
 #include "game/frontend/hud/IHudAdsBridge.h"
 #include "game/frontend/services/DebugInstance.h"
+#include "game/frontend/services/DebugLevelParts.h"
 #include "game/frontend/services/ExitDetector.h"
 #include "game/frontend/services/GameReview.h"
 #include "game/frontend/services/Level1TutorialBuilder.h"
@@ -55,6 +56,7 @@ class Camera;
 class Canvas;
 class TutorialUI;
 class ExitView;
+class DebugOverlay;
 class CellsColorsScheme;
 class EventPump;
 class IAdProvider;
@@ -133,7 +135,7 @@ struct GameSetup {
     IBattleFeedback& Feedback;  // the battle's sounds and vibrations
     const NetworkReachability& Network;  // the device's network state, for the no-network window
     GameStorageAuthoring Authoring{};
-    // The debug option that switches adverts off; empty: never.
+    // The debug option that switches adverts off; empty: the debug overlay's No ads.
     std::function<bool()> DebugNoAds{};
 };
 
@@ -188,6 +190,7 @@ public:
     Camera& MainCamera() const { return _camera->GetCamera(); }
     TutorialUI& Tutor() const { return *_tutor; }
     ExitView& Exit() const { return *_exitView; }
+    DebugOverlay& DebugTools() const { return *_debugOverlay; }
 
 private:
     static MutantFactoryConfig MakeStackTemplates(Scene& templates);
@@ -233,6 +236,8 @@ private:
     TutorialUI* _tutor = nullptr;  // on the canvas
     std::unique_ptr<Level1TutorialBuilder> _instructions;
     ExitView* _exitView = nullptr;  // on the canvas, over every window
+    DebugOverlay* _debugOverlay = nullptr;  // on the canvas, over the exit panel
+    DebugLevelParts _debugLevelParts;
     Hud _hud;
     UpgradeBarUI _upgradeBar;
     ShopButtonUI _shopButton;
