@@ -93,6 +93,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         ->check(CLI::Validator(LanguageOption::Check, "zh|en"));
     app.add_option("--script", o.scriptPath, "Play the automation script FILE after start-up (see the README)");
     app.add_flag("--frame-stats", o.frameStats, "Print the median and 95th percentile frame times at the end");
+    app.add_flag("--debug", o.debug, "Show the debug overlay's access point from the start (F1 or ` opens the overlay)");
     app.add_option("--remote-config", o.remoteConfigPath, "Remote tuning values: a JSON object from remote key to value");
     app.add_option("--ads", o.ads, "Advert provider: none or simulated")->check(CLI::IsMember({"none", "simulated"}));
     app.add_option("--analytics", o.analyticsPath, "Append every analytics and statistics event to this file");

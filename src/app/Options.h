@@ -36,6 +36,7 @@ struct Options {
     std::string lang;                 // "zh" or "en"; empty: the device's language
     std::string scriptPath;           // non-empty: play this automation script after start-up
     bool frameStats = false;          // print the frame times when the run ends
+    bool debug = false;               // the debug overlay's access point shows from the start
 
     // The publisher services of this build.
     std::string remoteConfigPath;     // JSON object of remote tuning values; empty: the defaults

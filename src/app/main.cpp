@@ -139,6 +139,7 @@ int PlayInWindow(const GameContent& content, const std::filesystem::path& conten
     run.FrameStats = options.frameStats;
     run.Game.Publisher = PublisherFrom(options, contentDir);
     run.Game.EventLogPath = options.eventLogPath;
+    run.Game.Debug = options.debug;
     return WindowRun::Play(content, std::move(run));
 }
 

@@ -18,7 +18,9 @@
 #include "framework/ui/Vibrator.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/ShopSkinUnit.h"
+#include "game/control/TutorialUI.h"
 #include "game/flow/DVR.h"
+#include "game/frontend/services/DebugOverlay.h"
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/audio/AudioMrg.h"
 #include "game/frontend/hud/GameLoaderUI.h"
@@ -124,8 +126,10 @@ void WindowGame::StartGame() {
     _game = std::make_unique<GameServices>(_composition.Setup(_runtime, _prefs, _publisher, _feedback));
     _game->GameCanvas().SetTextRenderer(_runtime.GetPlatform().Text());
     _game->LevelBuilder().AddPartsBuilder(_view.PartsBuilder());
+    _view.ListenFor(_game->Tutor().TutorSelectionData);
     _view.ListenFor(_game->Selector().Data);
     ShowShopPreview();
+    if (_settings.Debug) _game->DebugTools().ShowAccessPoint(true);
     FollowScreen();
     if (!_settings.EventLogPath.empty())
         _eventLog = std::make_unique<EventLog>(_settings.EventLogPath, _runtime.GetTime());

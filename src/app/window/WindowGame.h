@@ -37,6 +37,7 @@ struct WindowGameSettings {
     FrameStats* Stats = nullptr;       // measures every frame when given; outlives the game
     PublisherSettings Publisher;       // remote values, adverts, analytics, channel
     std::filesystem::path EventLogPath;  // non-empty: every event of the game, one JSON line each
+    bool Debug = false;                // the debug overlay's access point shows from the start
     // Told of every state the game enters, by class name, from the first on; may be empty.
     std::function<void(const std::string&)> OnStateEntered;
 };

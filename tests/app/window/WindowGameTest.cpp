@@ -21,7 +21,14 @@
 #include "framework/camera/Camera.h"
 #include "framework/storage/IStorageProperty.h"
 #include "game/economy/UpgradeBarUI.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/Renderer.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiRichText.h"
+#include "engine/scene/SceneObject.h"
+#include "game/control/TutorialUI.h"
 #include "game/flow/DVR.h"
+#include "game/frontend/services/Level1Tutorial.h"
 #include "game/flow/states/GameServices.h"
 #include "game/map/Level.h"
 #include "game/map/MapCell.h"
@@ -105,6 +112,42 @@ TEST_F(WindowGameTest, ALevelWonAtItsStartGoesOnToTheLevelEnd) {
     StartOn(decided.Path());
     ASSERT_TRUE(RunUntil("GameState"));
     EXPECT_TRUE(RunUntil("PreResultState"));
+}
+
+// How many pixels of `picture` inside `box` are within a few steps of `color`.
+int PixelsNear(const Image& picture, SDL_FRect box, Color color) {
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(box.y)); y < std::min(picture.Height, static_cast<int>(box.y + box.h)); ++y)
+        for (int x = std::max(0, static_cast<int>(box.x)); x < std::min(picture.Width, static_cast<int>(box.x + box.w)); ++x) {
+            const Color c = picture.At(x, y);
+            if (std::abs(c.R - color.R) < 24 && std::abs(c.G - color.G) < 24 && std::abs(c.B - color.B) < 24) ++count;
+        }
+    return count;
+}
+
+TEST_F(WindowGameTest, AFreshSavesFirstLevelShowsTheHandOnTheHomeCellAndTheInstruction) {
+    Start();
+    ASSERT_TRUE(RunUntil("GameState"));
+    // One frame to start, most of the press down from double size.
+    for (int frame = 0; frame < 15; ++frame) runtime->StepOnce();
+    const TutorialUI& tutor = game->Game()->Tutor();
+    ASSERT_TRUE(tutor.IsShown());
+    const Image picture = runtime->GetPlatform().GetRenderer()->ReadPixels();
+    picture.SavePng("/tmp/cellfront-first-level-tutorial.png");
+
+    // The hand comes down on the home cell: its white finger runs down from the fingertip.
+    const glm::vec2 home = ScreenOf(TeamID::Player);
+    EXPECT_LT(glm::distance(tutor.PointerPosition(), home), 2.0f);
+    const SDL_FRect finger{home.x - 6.0f, home.y + 20.0f, 12.0f, 20.0f};
+    EXPECT_GT(PixelsNear(picture, finger, Colors::White), 150);
+
+    // The instruction: light text with its verb in the instruction's orange.
+    const Level1Tutorial* instruction = Level()->Owner().GetComponent<Level1Tutorial>();
+    ASSERT_NE(instruction, nullptr);
+    ASSERT_NE(instruction->Text(), nullptr);
+    const SDL_FRect label = instruction->Text()->Rect().ScreenBounds();
+    EXPECT_GT(PixelsNear(picture, label, Color::FromHex(0xDB4C12)), 40);
+    EXPECT_GT(PixelsNear(picture, label, Colors::White), 200);
 }
 
 TEST_F(WindowGameTest, AGivenLevelIsSavedBeforeStartUp) {

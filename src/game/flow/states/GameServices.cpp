@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
+#include "game/control/TutorialUI.h"
 #include "framework/input/InputObserver.h"
 #include "framework/ui/Audio.h"
 #include "framework/ui/Vibrator.h"
@@ -20,7 +21,14 @@
 #include "game/economy/UpgradeBarBuilder.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
+#include "game/flow/states/LoadLevelState.h"
 #include "game/frontend/hud/MainCanvas.h"
+#include "game/frontend/hud/TutorialBuilder.h"
+#include "game/frontend/services/DebugOptions.h"
+#include "game/frontend/services/DebugOverlay.h"
+#include "game/frontend/services/DebugOverlayBuilder.h"
+#include "game/frontend/services/ExitView.h"
+#include "game/frontend/services/ExitViewBuilder.h"
 #include "game/frontend/services/NetworkReachabilityWindowBuilder.h"
 #include "game/frontend/services/NetworkReachabilityWindowUI.h"
 #include "game/map/presentation/BattlePalette.h"
@@ -43,6 +51,7 @@ GameEngineParts GameEngineParts::Of(Runtime& runtime) {
 
 GamePublisherParts GamePublisherParts::Of(PublisherServices& publisher) {
     return GamePublisherParts{publisher.Hub(), publisher.Ads(), publisher.Core(), publisher.Statistics(),
+                              publisher.Pay(), publisher.Tools(),
                               &publisher.AdProvider(), nullptr};
 }
 
@@ -53,7 +62,7 @@ GameServices::GameServices(const GameSetup& setup)
       _mutants(MakeStackTemplates(_templates)),
       _camera(std::in_place, _engine.GameScene, setup.Content.CameraFieldOfView),
       _zlAds(ZLAdsServices{setup.Publisher.Ads, setup.Publisher.Core, setup.Publisher.Statistics, _engine.Clocks,
-                           _storage, setup.DebugNoAds}),
+                           _storage, setup.DebugNoAds ? setup.DebugNoAds : [] { return DebugOptions::NoAds_; }}),
       _levelAnalytic(setup.Publisher.Hub, _storage, _engine.Clocks),
       _pellAds(setup.Publisher.Hub, _intersitialDispatcher),
       _levelCustomer(_storage, setup.Content.PowerStart, setup.Content.TroopsGrowth),
@@ -70,6 +79,7 @@ GameServices::GameServices(const GameSetup& setup)
       _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _silentAdsBridge),
       _hud(BuildHud(setup)),
       _shop(_storage, _playerSkin, _levelAnalytic),
+      _debug(_storage, _prefs),
       _context(MakeContext()) {
     _pellAds.SetBonusExecutor(_bonusExecutor);
     _selector.SetCellsAttacker(&_attacker);
@@ -77,11 +87,14 @@ GameServices::GameServices(const GameSetup& setup)
     _levelBuilder.SetPlayerSkin(&_playerSkin);
     _levelBuilder.AddPartsBuilder(_hitAreas);
     _levelBuilder.AddPartsBuilder(_enemies);
+    _levelBuilder.AddPartsBuilder(_tutorSetups);
+    _levelBuilder.AddPartsBuilder(_debugLevelParts);
     BuildScreens(setup);
     ConnectPointer();
 }
 
 GameServices::~GameServices() {
+    _exitDetector.reset();
     _machine.reset();
     _canvasInput.Dispose();
     _selector.FinishControll();
@@ -103,6 +116,7 @@ void GameServices::Start(std::function<void(const std::string&)> onStateEntered)
         return;
     }
     _zlAds.Start(_engine.Timers);
+    _debug.MainStateMachineToLoadLevel = [this] { _machine->ToNext<LoadLevelState>(); };
     _machine = std::make_unique<MainStateMachine>(_context, std::move(onStateEntered));
 }
 
@@ -145,11 +159,18 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     const EconomyScreens built = EconomyScreensBuilder::Build(play, windows, economy);
     const HudDependencies hud{services,           setup.Content.Hud,     _storage, setup.Content.Colors,
                               setup.Publisher.Core, _adsBridge, setup.Publisher.AdProvider};
+    // The instruction lies under the demonstration's hand.
+    SceneObject& instructions = _engine.GameScene.CreateObject("Instructions", &play);
+    UiRect::On(instructions).StretchToParent();
+    _tutor = &TutorialBuilder::Build(play, hud, _selector, MainCamera());
+    _instructions = std::make_unique<Level1TutorialBuilder>(
+        Level1TutorialServices{instructions, setup.Content.Hud, *_tutor, _debug, _levelBuilder, _engine.Timers});
+    _levelBuilder.AddPartsBuilder(*_instructions);
 
     CanvasScreens& screens = _context.Canvas;
     screens.Winscreen = &built.Winscreen;
     screens.TapToStart = _hud.Canvas.TapToStart;
-    screens.Tutor = &_tutor;
+    screens.Tutor = _tutor;
     screens.RestartButton = &built.RestartButton;
     screens.SkipButton = &built.SkipButton;
     screens.RestartMenu = &built.RestartMenu;
@@ -163,6 +184,13 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.BalanceBar = _hud.Canvas.BalanceBar;
     screens.OfflineEarning = &built.OfflineEarning;
     screens.MenuButton = _hud.Canvas.MenuButton;
+
+    // The exit panel opens over anything, even a window; only an advert covers it.
+    _exitView = &ExitViewBuilder::Build(windows, hud, _engine.Clocks, setup.Publisher.Tools);
+    _exitDetector.emplace(ExitDetectorParts{_engine.Events, _engine.Updates, setup.Publisher.Pay, _exitView,
+                                            [this] { _storage.LastSession.SetToNow(); }});
+    _debugOverlay = &DebugOverlayBuilder::Build(*_canvasObject, hud, _engine.Events);
+    _debug.Tutor = _tutor;
 
     if (_hud.AdOverlay) _hud.AdOverlay->Owner().SetParent(_canvasObject, false);
 }

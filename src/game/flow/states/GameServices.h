@@ -23,8 +23,8 @@
 #include "game/analytics/LevelAnalytic.h"
 #include "game/bonuses/BonusExecutor.h"
 #include "game/control/CellsSelector.h"
+#include "game/control/LevelTutorSetupBuilder.h"
 #include "game/control/MapCellTriggerBuilder.h"
-#include "game/control/TutorialUI.h"
 #include "game/economy/EconomySettings.h"
 #include "game/economy/PlayerSkinDistributor.h"
 #include "game/economy/ShopButtonUI.h"
@@ -40,7 +40,10 @@
 #include "game/frontend/hud/HudSettings.h"
 #include "game/frontend/hud/IHudAdsBridge.h"
 #include "game/frontend/services/DebugInstance.h"
+#include "game/frontend/services/DebugLevelParts.h"
+#include "game/frontend/services/ExitDetector.h"
 #include "game/frontend/services/GameReview.h"
+#include "game/frontend/services/Level1TutorialBuilder.h"
 #include "game/map/LevelBulder.h"
 #include "game/map/LevelsDataConfig.h"
 #include "game/map/LevelsStorageDistributor.h"
@@ -56,6 +59,9 @@ namespace cf {
 struct BattlePalette;
 class Camera;
 class Canvas;
+class TutorialUI;
+class ExitView;
+class DebugOverlay;
 class CellsColorsScheme;
 class EventPump;
 class IAdProvider;
@@ -76,7 +82,9 @@ struct EnemyTuning;
 namespace Zl {
 class AdManager;
 class CoreManager;
+class PayManager;
 class TjManager;
+class ToolManager;
 }  // namespace Zl
 
 // The engine pieces of one run that the game is built on; each must outlive the game.
@@ -118,6 +126,8 @@ struct GamePublisherParts {
     Zl::AdManager& Ads;
     Zl::CoreManager& Core;
     Zl::TjManager& Statistics;
+    Zl::PayManager& Pay;     // the publisher's exit dialog
+    Zl::ToolManager& Tools;  // quitting the application
     IAdProvider* AdProvider = nullptr;  // the simulated adverts' overlay attaches here; null: none
     // The calls of the menus into the ad bridge; null: a bridge that does nothing.
     IHudAdsBridge* AdsBridge = nullptr;
@@ -134,7 +144,7 @@ struct GameSetup {
     IBattleFeedback& Feedback;  // the battle's sounds and vibrations
     const NetworkReachability& Network;  // the device's network state, for the no-network window
     GameStorageAuthoring Authoring{};
-    // The debug option that switches adverts off; empty: never.
+    // The debug option that switches adverts off; empty: the debug overlay's No ads.
     std::function<bool()> DebugNoAds{};
 };
 
@@ -148,7 +158,7 @@ struct GameSetup {
 //   2. the advert facade, the analytics, the interstitial pacing, PellAds, the bonus executor
 //   3. the troop and enemy customers, the skins, the restart counter
 //   4. the level builder, the selector and its attack launcher, the level parts (hit areas, enemy
-//      controller), the tutorial
+//      controller), the demonstration set-ups
 //   5. the canvas with the heads-up display
 //   6. the shop, the quality switch, the debug access point, then the context
 // then the wiring: the bonus executor to PellAds, the launcher to the
@@ -192,6 +202,9 @@ public:
     Canvas& GameCanvas() const { return *_canvas; }
     const Hud& HeadsUpDisplay() const { return _hud; }
     Camera& MainCamera() const { return _camera->GetCamera(); }
+    TutorialUI& Tutor() const { return *_tutor; }
+    ExitView& Exit() const { return *_exitView; }
+    DebugOverlay& DebugTools() const { return *_debugOverlay; }
 
 private:
     static MutantFactoryConfig MakeStackTemplates(Scene& templates);
@@ -230,12 +243,17 @@ private:
     MapCellTriggerBuilder _hitAreas;
     EngineRandomSource _enemyRandom;
     EnemiesAIPartsBuilder _enemies;
-    TutorialUI _tutor;
+    LevelTutorSetupBuilder _tutorSetups;
 
     NoHudAdsBridge _silentAdsBridge;
     IHudAdsBridge& _adsBridge;
     SceneObject* _canvasObject = nullptr;
     Canvas* _canvas = nullptr;
+    TutorialUI* _tutor = nullptr;  // on the canvas
+    std::unique_ptr<Level1TutorialBuilder> _instructions;
+    ExitView* _exitView = nullptr;  // on the canvas, over every window
+    DebugOverlay* _debugOverlay = nullptr;  // on the canvas, over the exit panel
+    DebugLevelParts _debugLevelParts;
     Hud _hud;
     UpgradeBarUI* _upgradeBar = nullptr;
     ShopButtonUI* _shopButton = nullptr;
@@ -248,6 +266,7 @@ private:
     GameQualityBootstrap _gameQuality;
     DebugInstance _debug;
     GameContext _context;
+    std::optional<ExitDetector> _exitDetector;
 
     std::unique_ptr<MainStateMachine> _machine;
     Lifetime _lifetime;  // declared last: ends first

@@ -62,9 +62,9 @@ struct FlowOptions {
 };
 
 // The whole game on a headless runtime: the real services built by GameServices from small
-// fixture levels (flow_levels.json: "flow duel", then "flow outpost"), the shipped texts,
-// publisher services without adverts unless asked for (no rewarded video is ever ready), the
-// classic skin (and a reward skin if asked for) and a saved game in memory. Frames are fixed
+// fixture levels (flow_levels.json: "flow duel", then "flow outpost", unless told otherwise), the
+// shipped texts, publisher services without adverts unless asked for (no rewarded video is ever
+// ready), the classic skin (and a reward skin if asked for) and a saved game in memory. Frames are fixed
 // steps of 1/60 s; the pointer is driven through the event pump, so presses go through the
 // canvas and the pointer streams as a person's would.
 class FlowWorld {
@@ -142,7 +142,8 @@ public:
     // Declared so that the runtime outlives everything built in it.
     std::unique_ptr<Runtime> runtime = HeadlessRuntime();
     PrefsStore prefs = PrefsStore::InMemory();
-    PublisherServices publisher{PublisherSettingsFor(options), PlatformHooks{}};
+    int quits = 0;  // the publisher's tools asked to quit the application
+    PublisherServices publisher{PublisherSettingsFor(options), PlatformHooks{.Quit = [this] { ++quits; }}};
     Disposable publisherUpdates =
         runtime->Updates().Add([this](const Time& clocks) { publisher.Update(clocks.UnscaledDeltaTime()); });
     LevelsCatalog levels = LevelsCatalogLoader::Load(FixturePath(options.Levels));
