@@ -155,6 +155,19 @@ void EventLog::WatchAdverts(GameServices& game) {
                   {{"kind", ToString(advert.Kind)}, {"place", advert.Place}, {"outcome", ToString(advert.Step)}});
         })
         .AddTo(_lifetime);
+    game.IntersitialDispatcher()
+        .WindowEvents()
+        .Subscribe([this](const IntersitialWindowEvent& window) {
+            nlohmann::ordered_json fields = {{"step", ToString(window.WindowStep)}};
+            if (window.WindowStep == IntersitialWindowEvent::Step::Closed) {
+                nlohmann::ordered_json compensation = nlohmann::ordered_json::array();
+                for (const auto& cell : window.Compensation)
+                    compensation.push_back({{"cell", cell.Cell}, {"units", cell.Units}});
+                fields["compensation"] = std::move(compensation);
+            }
+            Write("interstitial_window", std::move(fields));
+        })
+        .AddTo(_lifetime);
 }
 
 void EventLog::WatchAnalytics(GameServices& game) {

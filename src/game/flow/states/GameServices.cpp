@@ -9,11 +9,14 @@
 #include "framework/input/InputObserver.h"
 #include "framework/ui/Audio.h"
 #include "framework/ui/Vibrator.h"
+#include "game/ads/ui/IntersitialMessageBuilder.h"
+#include "game/ads/ui/PublisherAdsBuilder.h"
 #include "game/economy/EconomyDependencies.h"
 #include "game/economy/EconomyScreensBuilder.h"
 #include "game/economy/SkinWindowBuilder.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
+#include "game/frontend/hud/HudWidgets.h"
 #include "game/frontend/hud/MainCanvas.h"
 #include "game/frontend/services/NetworkReachabilityWindowBuilder.h"
 #include "game/frontend/services/NetworkReachabilityWindowUI.h"
@@ -30,14 +33,15 @@ constexpr TeamID ALL_TEAMS[] = {TeamID::None, TeamID::Player, TeamID::Enemy_1, T
 }  // namespace
 
 GameEngineParts GameEngineParts::Of(Runtime& runtime) {
-    return GameEngineParts{runtime.GetTime(),  runtime.GetRandom(), runtime.Updates(),
+    return GameEngineParts{runtime.GetTime(),      runtime.GetRandom(), runtime.Updates(),
                            runtime.GetScheduler(), runtime.Tweens(), runtime.GetScene(),
-                           runtime.GetPlatform().Events()};
+                           runtime.GetPlatform().Events(), runtime.PausedAsObservable()};
 }
 
 GamePublisherParts GamePublisherParts::Of(PublisherServices& publisher) {
-    return GamePublisherParts{publisher.Hub(), publisher.Ads(), publisher.Core(), publisher.Statistics(),
-                              &publisher.AdProvider(), nullptr};
+    return GamePublisherParts{publisher.Hub(),        publisher.Ads(), publisher.Core(), publisher.Statistics(),
+                              &publisher.AdProvider(), nullptr,
+                              [&publisher] { return publisher.DisplayAds(); }};
 }
 
 GameServices::GameServices(const GameSetup& setup)
@@ -49,6 +53,10 @@ GameServices::GameServices(const GameSetup& setup)
       _zlAds(ZLAdsServices{setup.Publisher.Ads, setup.Publisher.Core, setup.Publisher.Statistics, _engine.Clocks,
                            _storage, setup.DebugNoAds}),
       _levelAnalytic(setup.Publisher.Hub, _storage, _engine.Clocks),
+      _interTimer(_engine.Clocks, _engine.Timers, setup.Content.Hud.Advert.InterTimerUnscaled),
+      _intersitialDispatcher(IntersitialAdDispatcherServices{_interTimer, _levelBuilder, _selector, _levelAnalytic,
+                                                             _storage, _engine.Timers, _engine.Clocks,
+                                                             setup.Content.Hud.Advert.InterGrowthFactor}),
       _pellAds(setup.Publisher.Hub, _intersitialDispatcher),
       _levelCustomer(_storage, setup.Content.PowerStart, setup.Content.TroopsGrowth),
       _levelEnemyCustomer(_storage, _pellAds.IntersitialAd().Showing(), setup.Content.Enemy),
@@ -61,9 +69,10 @@ GameServices::GameServices(const GameSetup& setup)
       _attacker(_selector.Data, _engine.Clocks, _levelAnalytic),
       _enemyRandom(_engine.Randomness),
       _enemies(EnemiesAIServices{_engine.Timers, _enemyRandom, _levelEnemyCustomer, _selector}),
-      _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _silentAdsBridge),
+      _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _zlBridge),
       _hud(BuildHud(setup)),
       _context(MakeContext()) {
+    _interTimer.FollowPause(_engine.AppPaused);
     _pellAds.SetBonusExecutor(_bonusExecutor);
     _selector.SetCellsAttacker(&_attacker);
     _levelBuilder.SetColorsScheme(&setup.Content.Colors);
@@ -154,6 +163,15 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.BalanceBar = _hud.Canvas.BalanceBar;
     screens.OfflineEarning = &built.OfflineEarning;
     screens.MenuButton = _hud.Canvas.MenuButton;
+
+    _intersitialDispatcher.SetIntersitialMessage(
+        &IntersitialMessageBuilder::Build(windows, setup.Content.Hud.Palette, _engine.Timers));
+
+    SceneObject& publisherAds = HudWidgets::Stretched(*_canvasObject, "PublisherAds");
+    _nativeAdPlaceholders =
+        &PublisherAdsBuilder::Build(publisherAds, setup.Publisher.Ads, _zlBridge, _engine.Updates,
+                                    setup.Publisher.DisplayAds)
+             .Placeholders;
 
     if (_hud.AdOverlay) _hud.AdOverlay->Owner().SetParent(_canvasObject, false);
 }

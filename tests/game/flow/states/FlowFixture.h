@@ -52,6 +52,7 @@ struct FlowOptions {
     bool Adverts = false;                // simulated adverts: always ready, a success after 3 real seconds
     bool RewardSkin = false;             // a skin (REWARD_SKIN) that the first level's win offers
     std::string Levels = "flow_levels.json";  // the level catalogue among the fixtures
+    float InterGrowthFactor = 1.0f;      // seconds of growth per unit of the interstitial's compensation
 };
 
 // The whole game on a headless runtime: the real services built by GameServices from small
@@ -68,6 +69,7 @@ public:
     explicit FlowWorld(FlowOptions flowOptions = {}) : options(std::move(flowOptions)) {
         for (const auto& problem : levels.Problems) ADD_FAILURE() << problem;
         if (options.StoredLevelIndex != 0) prefs.SetInt("LEVELINDEX", options.StoredLevelIndex);
+        hud.Advert.InterGrowthFactor = options.InterGrowthFactor;
         const LocalizationConfig texts = LocalizationContent::Load(ShippedContentDir()).Config;
         runtime->GetScene().CreateObject("Localization").AddComponent<LocalizationService>(texts, Language::English);
         game = std::make_unique<GameServices>(Setup());
