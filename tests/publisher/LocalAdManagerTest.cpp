@@ -21,6 +21,8 @@ struct Answer {
 
 // The manager over a simulated provider, updated the way the publisher services update them.
 struct AdManagerRig {
+    explicit AdManagerRig(InterstitialPolicySettings policy = {}) : ads(provider, deferred, std::move(policy)) {}
+
     Zl::AdCallback Record() {
         return [this](ADResult result, const Zl::ADParam& param) { answers.push_back({result, param.Name}); };
     }
@@ -37,7 +39,7 @@ struct AdManagerRig {
 
     DeferredCalls deferred;
     SimulatedAdProvider provider{SimulatedAdSettings{.Seconds = 3.0}};
-    LocalAdManager ads{provider, deferred};
+    LocalAdManager ads;
     std::vector<Answer> answers;
 };
 
@@ -122,8 +124,9 @@ TEST(LocalAdManagerWithoutAdverts, NothingIsReadyOrShown) {
     EXPECT_TRUE(ads.Displays().empty());
 }
 
-// The back end's rule for the level-end interstitials, asked the way the facade asks it (may it
-// open at this 1-based level? then open it). Each case plays a short history first.
+// The back end's rule for the level-end interstitials (the shipped values), asked the way the
+// facade asks it (may it open at this 1-based level? then open it). Each case plays a short
+// history first.
 TEST_F(LocalAdManagerTest, TheBackEndPacesTheLevelEndInterstitials) {
     struct Case {
         const char* Name;
@@ -177,7 +180,7 @@ TEST_F(LocalAdManagerTest, TheBackEndPacesTheLevelEndInterstitials) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        AdManagerRig t;
+        AdManagerRig t(InterstitialPolicySettings{.LevelEndPlacements = {"level_win", "game_win", "game_fail"}});
         c.History(t);
         EXPECT_EQ(t.ads.IsAdBeOpenInLevel(c.Placement, c.Level), c.Allowed);
     }

@@ -6,9 +6,10 @@
 namespace cf {
 
 // How this build's back end paces the interstitials the game asks for at a level's end
-// (content/publisher.json, "interstitials").
+// (content/publisher.json, "interstitials"). Without placements (the default) the rule governs
+// none, and every interstitial that is ready opens.
 struct InterstitialPolicySettings {
-    std::vector<std::string> LevelEndPlacements{"level_win", "game_win", "game_fail"};
+    std::vector<std::string> LevelEndPlacements;  // e.g. "level_win", "game_win", "game_fail"
     int FirstLevelIndex = 2;                  // 0-based: the first level whose end may show one
     int PerLevelEnd = 1;                      // at most this many between two level starts
     double MinSecondsBetween = 60.0;          // real seconds from one interstitial to the next
