@@ -143,6 +143,8 @@ int PlayInWindow(const GameContent& content, const std::filesystem::path& conten
     run.FrameStats = options.frameStats;
     run.Game.Publisher = PublisherFrom(options, contentDir);
     run.Game.EventLogPath = options.eventLogPath;
+    run.Game.Time = content.Time;
+    if (!options.timeServer.empty()) run.Game.Time.TimeServerUrl = options.timeServer;
     return WindowRun::Play(content, std::move(run));
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/content/BalanceTablesLoader.h"
 #include "app/content/CameraSettingsLoader.h"
+#include "app/content/TimeSettingsLoader.h"
 #include "app/content/ContentFiles.h"
 #include "app/content/LevelContentChecks.h"
 #include "engine/json/JsonFile.h"
@@ -69,6 +70,7 @@ GameContentLoad GameContentLoader::Load(const std::filesystem::path& contentDir)
     Append(result.Problems, std::move(tuning.Problems));
     content.Enemy = tuning.Tuning;
     content.Camera = CameraSettingsLoader::Load(contentDir / ContentFiles::CAMERA, result.Problems);
+    content.Time = TimeSettingsLoader::Load(contentDir / ContentFiles::TIME, result.Problems);
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include "game/ai/EnemyDecision.h"
 #include "game/analytics/AnalyticsEvent.h"
 #include "game/flow/GameStorage.h"
+#include "game/flow/GameTimeController.h"
 #include "game/flow/states/GameServices.h"
 #include "game/map/Level.h"
 #include "game/map/LevelCompleteChecker.h"
@@ -166,6 +167,19 @@ void EventLog::WatchAdverts(GameServices& game) {
                 fields["compensation"] = std::move(compensation);
             }
             Write("interstitial_window", std::move(fields));
+        })
+        .AddTo(_lifetime);
+}
+
+void EventLog::WatchTime(const GameTimeController& time) {
+    time.NetworkTimeAttempts()
+        .Subscribe([this](const NetworkTimeEvent& attempt) {
+            Write("network_time", {{"outcome", attempt.Obtained ? "obtained" : "failed"}, {"detail", attempt.Detail}});
+        })
+        .AddTo(_lifetime);
+    time.OnChangeToNextDay()
+        .Subscribe([this, &time](const Unit&) {
+            Write("new_day", {{"date", GameDateTimeText::DateTimeToStr(time.TimeEnterGameToday())}});
         })
         .AddTo(_lifetime);
 }
