@@ -8,8 +8,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCF_WERROR=OFF -DCF_BUILD_TESTS=OFF -DCF_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build/release" -j "$(nproc)" --target cellfront >/dev/null
-# The hand-written part after the table (from "## Upgrades and coins" on) is kept.
-kept="$(sed -n '/^## Upgrades and coins/,$p' "$root/docs/balance.md" 2>/dev/null || true)"
+# The program keeps the hand-written sections after the table (from the first "## " heading on).
 "$root/build/release/cellfront" --content "$root/content" --headless --bot greedy \
   --balance-report "$root/docs/balance.md" 2>"$root/build/balance.log"
-if [ -n "$kept" ]; then printf '\n%s\n' "$kept" >>"$root/docs/balance.md"; fi

@@ -98,6 +98,13 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     app.add_option("--ads", o.ads, "Advert provider: none or simulated")->check(CLI::IsMember({"none", "simulated"}));
     app.add_option("--analytics", o.analyticsPath, "Append every analytics and statistics event to this file");
     app.add_option("--channel", o.channel, "The store channel name");
+    app.add_option("--time-server", o.timeServer, "Ask this http:// or https:// address for the trusted time")
+        ->check(CLI::Validator(
+            [](std::string& url) {
+                return url.starts_with("https://") || url.starts_with("http://") ? std::string()
+                                                                                : "must be an http:// or https:// address";
+            },
+            "URL"));
     app.add_option("--event-log", o.eventLogPath, "Write every event of the game to this file, one JSON line each");
     try {
         app.parse(argc, argv);

@@ -43,6 +43,7 @@ struct Options {
     std::string ads = "simulated";    // "none" or "simulated"
     std::string analyticsPath;        // non-empty: append every analytics event here as a JSON line
     std::string channel = "desktop";  // the store channel name
+    std::string timeServer;           // http(s) address asked for the trusted time; empty: content/time.json's
 };
 
 // Parses argv. Returns the options, or an exit code when the run should end at once

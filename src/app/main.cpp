@@ -2,7 +2,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "app/ContentRoot.h"
 #include "app/Demo.h"
@@ -95,14 +97,24 @@ int PlayHeadlessGame(const GameContent& content, const std::filesystem::path& co
     return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+// The sections written by hand below the generated table (from the first "## " heading on),
+// which a regenerated report keeps.
+std::string HandWrittenSections(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t at = text.starts_with("## ") ? 0 : text.find("\n## ");
+    return at == std::string::npos ? std::string() : "\n" + text.substr(at == 0 ? 0 : at + 1);
+}
+
 int WriteBalanceReport(const GameContent& content, const Options& options) {
     BalanceOptions balance;
     balance.Bot = options.bot;
     BalanceReport report(content, balance);
     report.Play([](const BattleResult& result) { std::cout << result.Line() << std::endl; });
     if (StopSignal::Received() != 0) return EXIT_FAILURE;
+    const std::string kept = HandWrittenSections(options.balanceReportPath);
     std::ofstream out(options.balanceReportPath);
-    out << report.Markdown();
+    out << report.Markdown() << kept;
     if (!out) {
         std::cerr << "Can't write the balance report to " << options.balanceReportPath << '\n';
         return EXIT_FAILURE;
@@ -140,6 +152,8 @@ int PlayInWindow(const GameContent& content, const std::filesystem::path& conten
     run.Game.Publisher = PublisherFrom(options, contentDir);
     run.Game.EventLogPath = options.eventLogPath;
     run.Game.Debug = options.debug;
+    run.Game.Time = content.Time;
+    if (!options.timeServer.empty()) run.Game.Time.TimeServerUrl = options.timeServer;
     return WindowRun::Play(content, std::move(run));
 }
 

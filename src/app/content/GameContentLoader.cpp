@@ -5,6 +5,7 @@
 
 #include "app/content/BalanceTablesLoader.h"
 #include "app/content/CameraSettingsLoader.h"
+#include "app/content/TimeSettingsLoader.h"
 #include "app/content/ContentFiles.h"
 #include "app/content/LevelContentChecks.h"
 #include "engine/json/JsonFile.h"
@@ -71,6 +72,7 @@ GameContentLoad GameContentLoader::Load(const std::filesystem::path& contentDir)
     EnemyTuningLoad tuning = EnemyTuningLoader::Load(contentDir / ContentFiles::ENEMY_TUNING);
     Append(result.Problems, std::move(tuning.Problems));
     content.Enemy = tuning.Tuning;
+    content.Time = TimeSettingsLoader::Load(contentDir / ContentFiles::TIME, result.Problems);
     return result;
 }
 

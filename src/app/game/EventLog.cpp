@@ -16,6 +16,7 @@
 #include "game/economy/ShopManager.h"
 #include "game/economy/UpgradeBarUI.h"
 #include "game/flow/GameStorage.h"
+#include "game/flow/GameTimeController.h"
 #include "game/flow/states/GameServices.h"
 #include "game/map/Level.h"
 #include "game/map/LevelCompleteChecker.h"
@@ -182,6 +183,32 @@ void EventLog::WatchAdverts(GameServices& game) {
             }
             Write("advert_outcome",
                   {{"kind", ToString(advert.Kind)}, {"place", advert.Place}, {"outcome", ToString(advert.Step)}});
+        })
+        .AddTo(_lifetime);
+    game.IntersitialDispatcher()
+        .WindowEvents()
+        .Subscribe([this](const IntersitialWindowEvent& window) {
+            nlohmann::ordered_json fields = {{"step", ToString(window.WindowStep)}};
+            if (window.WindowStep == IntersitialWindowEvent::Step::Closed) {
+                nlohmann::ordered_json compensation = nlohmann::ordered_json::array();
+                for (const auto& cell : window.Compensation)
+                    compensation.push_back({{"cell", cell.Cell}, {"units", cell.Units}});
+                fields["compensation"] = std::move(compensation);
+            }
+            Write("interstitial_window", std::move(fields));
+        })
+        .AddTo(_lifetime);
+}
+
+void EventLog::WatchTime(const GameTimeController& time) {
+    time.NetworkTimeAttempts()
+        .Subscribe([this](const NetworkTimeEvent& attempt) {
+            Write("network_time", {{"outcome", attempt.Obtained ? "obtained" : "failed"}, {"detail", attempt.Detail}});
+        })
+        .AddTo(_lifetime);
+    time.OnChangeToNextDay()
+        .Subscribe([this, &time](const Unit&) {
+            Write("new_day", {{"date", GameDateTimeText::DateTimeToStr(time.TimeEnterGameToday())}});
         })
         .AddTo(_lifetime);
 }

@@ -17,6 +17,7 @@ namespace cf {
 
 class CellsAttacker;
 class GameServices;
+class GameTimeController;
 class GameStorage;
 class Level;
 class Time;
@@ -55,6 +56,9 @@ public:
     void Watch(GameServices& game);
     // Writes every order the launcher carries out; the launcher may go first.
     void WatchOrders(const CellsAttacker& attacker);
+    // Writes every attempt at the network time and every new day the controller sees; the
+    // controller may go first.
+    void WatchTime(const GameTimeController& time);
     // For GameServices::Start: writes every state entered. It does nothing once the log is gone.
     StateListener StateEnteredListener();
 

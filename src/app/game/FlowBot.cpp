@@ -7,6 +7,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "framework/camera/Camera.h"
+#include "game/ads/IntersitialMessageUI.h"
 #include "game/economy/OfflineEarningWindowUI.h"
 #include "game/economy/RestartMenuUI.h"
 #include "game/economy/PlayerSkinData.h"
@@ -50,7 +51,9 @@ void FlowBot::Look() {
     const std::string state = _game.Machine()->CurrentStateName();
     const AdOverlayUI* advert = _game.HeadsUpDisplay().AdOverlay;
     const bool advertShowing = advert && advert->IsShowing();
-    if (state == "GameState" && !advertShowing) {
+    const IntersitialMessageUI* message = _game.IntersitialDispatcher().IntersitialMessage();
+    const bool messageShowing = message && message->IsShown();
+    if (state == "GameState" && !advertShowing && !messageShowing) {
         Play();
         return;
     }
@@ -133,6 +136,11 @@ void FlowBot::Shop() {
 bool FlowBot::TapWindowButton() {
     if (const AdOverlayUI* advert = _game.HeadsUpDisplay().AdOverlay; advert && advert->IsShowing()) {
         if (advert->Remaining() <= 0.0f) Tap(advert->CloseButton());
+        return true;
+    }
+    if (const IntersitialMessageUI* message = _game.IntersitialDispatcher().IntersitialMessage();
+        message && message->IsShown()) {
+        Tap(message->Button());
         return true;
     }
     const CanvasScreens& screens = _game.Context().Canvas;

@@ -96,6 +96,7 @@ WindowGame::~WindowGame() {
     _frame.Dispose();
     _stepClock.Dispose();
     _bot.reset();
+    _gameTime.reset();
     _game.reset();
     InputObserver::SetUiHitTest({});
     // The interface's objects refer to this game's storage and settings: they go now, not at
@@ -134,6 +135,10 @@ void WindowGame::StartGame() {
     if (!_settings.EventLogPath.empty())
         _eventLog = std::make_unique<EventLog>(_settings.EventLogPath, _runtime.GetTime());
     GameComposition::Start(*_game, _eventLog.get(), _settings.OnStateEntered);
+    _gameTime = std::make_unique<GameTimeController>(_runtime.GetTime(), _runtime.GetScheduler(), _prefs, _settings.Time,
+                                                     &GameTimeController::DeviceLocalNow);
+    if (_eventLog) _eventLog->WatchTime(*_gameTime);
+    _gameTime->Start();
     if (std::unique_ptr<IPlayerBot> bot = BotFor(_settings.Bot))
         _bot = std::make_unique<FlowBot>(_runtime, *_game, std::move(bot));
 }

@@ -12,6 +12,8 @@
 #include "framework/input/InputObserver.h"
 #include "framework/ui/Audio.h"
 #include "framework/ui/Vibrator.h"
+#include "game/ads/ui/IntersitialMessageBuilder.h"
+#include "game/ads/ui/PublisherAdsBuilder.h"
 #include "game/economy/EconomyDependencies.h"
 #include "game/economy/EconomyScreensBuilder.h"
 #include "game/economy/SkinWindowBuilder.h"
@@ -22,6 +24,7 @@
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
 #include "game/flow/states/LoadLevelState.h"
+#include "game/frontend/hud/HudWidgets.h"
 #include "game/frontend/hud/MainCanvas.h"
 #include "game/frontend/hud/TutorialBuilder.h"
 #include "game/frontend/services/DebugOptions.h"
@@ -44,15 +47,16 @@ constexpr TeamID ALL_TEAMS[] = {TeamID::None, TeamID::Player, TeamID::Enemy_1, T
 }  // namespace
 
 GameEngineParts GameEngineParts::Of(Runtime& runtime) {
-    return GameEngineParts{runtime.GetTime(),  runtime.GetRandom(), runtime.Updates(),
+    return GameEngineParts{runtime.GetTime(),      runtime.GetRandom(), runtime.Updates(),
                            runtime.GetScheduler(), runtime.Tweens(), runtime.GetScene(),
-                           runtime.GetPlatform().Events()};
+                           runtime.GetPlatform().Events(), runtime.PausedAsObservable()};
 }
 
 GamePublisherParts GamePublisherParts::Of(PublisherServices& publisher) {
     return GamePublisherParts{publisher.Hub(), publisher.Ads(), publisher.Core(), publisher.Statistics(),
                               publisher.Pay(), publisher.Tools(),
-                              &publisher.AdProvider(), nullptr};
+                              &publisher.AdProvider(), nullptr,
+                              [&publisher] { return publisher.DisplayAds(); }};
 }
 
 GameServices::GameServices(const GameSetup& setup)
@@ -64,6 +68,10 @@ GameServices::GameServices(const GameSetup& setup)
       _zlAds(ZLAdsServices{setup.Publisher.Ads, setup.Publisher.Core, setup.Publisher.Statistics, _engine.Clocks,
                            _storage, setup.DebugNoAds ? setup.DebugNoAds : [] { return DebugOptions::NoAds_; }}),
       _levelAnalytic(setup.Publisher.Hub, _storage, _engine.Clocks),
+      _interTimer(_engine.Clocks, _engine.Timers, setup.Content.Hud.Advert.InterTimerUnscaled),
+      _intersitialDispatcher(IntersitialAdDispatcherServices{_interTimer, _levelBuilder, _selector, _levelAnalytic,
+                                                             _storage, _engine.Timers, _engine.Clocks,
+                                                             setup.Content.Hud.Advert.InterGrowthFactor}),
       _pellAds(setup.Publisher.Hub, _intersitialDispatcher),
       _levelCustomer(_storage, setup.Content.PowerStart, setup.Content.TroopsGrowth),
       _levelEnemyCustomer(_storage, _pellAds.IntersitialAd().Showing(), setup.Content.Enemy),
@@ -76,11 +84,12 @@ GameServices::GameServices(const GameSetup& setup)
       _attacker(_selector.Data, _engine.Clocks, _levelAnalytic),
       _enemyRandom(_engine.Randomness),
       _enemies(EnemiesAIServices{_engine.Timers, _enemyRandom, _levelEnemyCustomer, _selector}),
-      _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _silentAdsBridge),
+      _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _zlBridge),
       _hud(BuildHud(setup)),
       _shop(_storage, _playerSkin, _levelAnalytic),
       _debug(_storage, _prefs),
       _context(MakeContext()) {
+    _interTimer.FollowPause(_engine.AppPaused);
     _pellAds.SetBonusExecutor(_bonusExecutor);
     _selector.SetCellsAttacker(&_attacker);
     _levelBuilder.SetColorsScheme(&setup.Content.Colors);
@@ -185,10 +194,18 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.OfflineEarning = &built.OfflineEarning;
     screens.MenuButton = _hud.Canvas.MenuButton;
 
+    _intersitialDispatcher.SetIntersitialMessage(
+        &IntersitialMessageBuilder::Build(windows, setup.Content.Hud.Palette, _engine.Timers));
     // The exit panel opens over anything, even a window; only an advert covers it.
     _exitView = &ExitViewBuilder::Build(windows, hud, _engine.Clocks, setup.Publisher.Tools);
     _exitDetector.emplace(ExitDetectorParts{_engine.Events, _engine.Updates, setup.Publisher.Pay, _exitView,
                                             [this] { _storage.LastSession.SetToNow(); }});
+
+    SceneObject& publisherAds = HudWidgets::Stretched(*_canvasObject, "PublisherAds");
+    _nativeAdPlaceholders =
+        &PublisherAdsBuilder::Build(publisherAds, setup.Publisher.Ads, _zlBridge, _engine.Updates,
+                                    setup.Publisher.DisplayAds)
+             .Placeholders;
     _debugOverlay = &DebugOverlayBuilder::Build(*_canvasObject, hud, _engine.Events);
     _debug.Tutor = _tutor;
 

@@ -16,6 +16,8 @@
 #include "framework/camera/CameraRig.h"
 #include "game/ads/IntersitialAdDispatcher.h"
 #include "game/ads/PellAds.h"
+#include "game/ads/ui/NativeAdPlaceholdersUI.h"
+#include "game/ads/ui/ZLAdsBridge.h"
 #include "game/ads/ZLAdsManager.h"
 #include "game/ai/EnemiesAIPartsBuilder.h"
 #include "game/ai/EngineRandomSource.h"
@@ -33,6 +35,7 @@
 #include "game/economy/UpgradeStatConfig.h"
 #include "game/ads/NoAdsMenuButtonUI.h"
 #include "game/flow/GameStorage.h"
+#include "game/flow/MonoTimer.h"
 #include "game/flow/states/GameContext.h"
 #include "game/flow/states/GameQualityBootstrap.h"
 #include "game/flow/states/MainStateMachine.h"
@@ -96,6 +99,7 @@ struct GameEngineParts {
     TweenRunner& Tweens;
     Scene& GameScene;   // where the level, the camera and the canvas go
     EventPump& Events;  // the frame's pointer, for the canvas
+    Observable<bool> AppPaused{};  // the application losing focus (true) and getting it back; empty: never
 
     static GameEngineParts Of(Runtime& runtime);
 };
@@ -129,8 +133,10 @@ struct GamePublisherParts {
     Zl::PayManager& Pay;     // the publisher's exit dialog
     Zl::ToolManager& Tools;  // quitting the application
     IAdProvider* AdProvider = nullptr;  // the simulated adverts' overlay attaches here; null: none
-    // The calls of the menus into the ad bridge; null: a bridge that does nothing.
+    // The calls of the menus into the ad bridge; null: the game's own bridge (ZLAdsBridge).
     IHudAdsBridge* AdsBridge = nullptr;
+    // The native adverts on screen, for their placeholders; empty: none are drawn.
+    NativeAdPlaceholdersUI::Displays DisplayAds{};
 
     static GamePublisherParts Of(PublisherServices& publisher);
 };
@@ -199,6 +205,10 @@ public:
     const CellsAttacker& Attacker() const { return _attacker; }
     LevelAnalytic& Analytic() { return _levelAnalytic; }
     ZLAdsManager& AdsManager() { return _zlAds; }
+    IntersitialAdDispatcher& IntersitialDispatcher() { return _intersitialDispatcher; }
+    MonoTimer& InterTimer() { return _interTimer; }
+    ZLAdsBridge& AdsBridge() { return _zlBridge; }
+    NativeAdPlaceholdersUI* NativeAdPlaceholders() const { return _nativeAdPlaceholders; }
     Canvas& GameCanvas() const { return *_canvas; }
     const Hud& HeadsUpDisplay() const { return _hud; }
     Camera& MainCamera() const { return _camera->GetCamera(); }
@@ -226,6 +236,7 @@ private:
 
     ZLAdsManager _zlAds;
     LevelAnalytic _levelAnalytic;
+    MonoTimer _interTimer;
     IntersitialAdDispatcher _intersitialDispatcher;
     PellAds _pellAds;
     BonusExecutor _bonusExecutor;
@@ -245,7 +256,7 @@ private:
     EnemiesAIPartsBuilder _enemies;
     LevelTutorSetupBuilder _tutorSetups;
 
-    NoHudAdsBridge _silentAdsBridge;
+    ZLAdsBridge _zlBridge;
     IHudAdsBridge& _adsBridge;
     SceneObject* _canvasObject = nullptr;
     Canvas* _canvas = nullptr;
@@ -259,6 +270,7 @@ private:
     ShopButtonUI* _shopButton = nullptr;
     NoAdsMenuButtonUI _noAdsButton;
     GameReview _gameReview;
+    NativeAdPlaceholdersUI* _nativeAdPlaceholders = nullptr;
     Disposable _canvasInput;
 
     ShopManager _shop;

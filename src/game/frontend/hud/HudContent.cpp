@@ -40,6 +40,16 @@ public:
             if (!known.contains(key)) Problem(at / key, "is not a setting the game knows");
     }
 
+    void Flag(const json& object, const Pointer& at, const std::string& name, bool& out) {
+        const auto found = object.find(name);
+        if (found == object.end() || found->is_null()) return;
+        if (!found->is_boolean()) {
+            Problem(at / name, "must be true or false");
+            return;
+        }
+        out = found->get<bool>();
+    }
+
     // A number above `minimum` (or at least it, with `inclusive`).
     template <class T>
     void Number(const json& object, const Pointer& at, const std::string& name, T& out, double minimum,
@@ -168,8 +178,10 @@ void ReadBalanceBar(Reader& reader, const json& section, const Pointer& at, Bala
 }
 
 void ReadAdvert(Reader& reader, const json& section, const Pointer& at, AdvertSettings& out) {
-    reader.OnlyKnown(section, at, {"closeDelay"});
+    reader.OnlyKnown(section, at, {"closeDelay", "interGrowthFactor", "interTimerUnscaled"});
     reader.Number(section, at, "closeDelay", out.CloseDelay, 0.0, true);
+    reader.Number(section, at, "interGrowthFactor", out.InterGrowthFactor, 0.0);
+    reader.Flag(section, at, "interTimerUnscaled", out.InterTimerUnscaled);
 }
 
 void ReadConfetti(Reader& reader, const json& section, const Pointer& at, ConfettiSettings& out) {

@@ -60,6 +60,8 @@ TEST(FlowStartUpTest, RunsThroughItsFirstStatesInOneCall) {
         const bool playing = c.expected.back() == "GameState";
         EXPECT_EQ(world.CurrentLevel().IsCounting(), playing);
         EXPECT_EQ(world.game->Selector().IsControlling(), playing);
+        EXPECT_EQ(world.game->IntersitialDispatcher().IntersitialAd(), &world.game->Context().Ads.IntersitialAd())
+            << "the start-up handed the interstitial to the pacing";
     }
 }
 
