@@ -63,6 +63,10 @@ WindowGame::WindowGame(Runtime& runtime, const GameContent& content, PrefsStore&
     if (_settings.LevelIndex) prefs.SetInt(StorageKeyOf("LevelIndex"), *_settings.LevelIndex);
     _frame.Add(runtime.Updates().Add([this](const Time& time) { _publisher.Update(time.UnscaledDeltaTime()); }));
     _frame.Add(runtime.Updates().Add([this](const Time&) { _prefs.WritePending(); }));
+    // Going to the background is a calm moment, and maybe the last one before the system ends us.
+    _frame.Add(runtime.PausedAsObservable().Subscribe([this](const bool& paused) {
+        if (paused) _prefs.Checkpoint();
+    }));
 
     _services = &runtime.GetScene().CreateObject("Services");
     _services->DontDestroyOnLoad();
@@ -122,7 +126,7 @@ void WindowGame::StartGame() {
     FollowScreen();
     if (!_settings.EventLogPath.empty())
         _eventLog = std::make_unique<EventLog>(_settings.EventLogPath, _runtime.GetTime());
-    GameComposition::Start(*_game, _eventLog.get(), _settings.OnStateEntered);
+    GameComposition::Start(*_game, _prefs, _eventLog.get(), _settings.OnStateEntered);
     if (std::unique_ptr<IPlayerBot> bot = BotFor(_settings.Bot))
         _bot = std::make_unique<FlowBot>(_runtime, *_game, std::move(bot));
 }
