@@ -50,12 +50,15 @@ TEST_F(PrefsStoreFile, ValuesSurviveReopeningWithTheirSqliteTypes) {
 // at a checkpoint: one the game asks for at a calm moment, or one the store makes after very
 // many writes, never one of SQLite's own inside some write.
 TEST_F(PrefsStoreFile, WritesStayInTheWalUntilACheckpoint) {
-    // The value of COINS in the database file alone, without its WAL ("" when it has none).
+    // The value of COINS in the database file alone, without its WAL ("" when it has none, nor
+    // even the table).
     auto inTheFileItself = [this] {
         if (std::filesystem::file_size(file) == 0) return std::string();
         auto alone = folder / "alone.db";
         std::filesystem::copy_file(file, alone, std::filesystem::copy_options::overwrite_existing);
-        Rows rows = Query(alone, "SELECT value FROM prefs WHERE key = 'COINS'");
+        Rows rows;
+        if (Query(alone, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'") == Rows{{"1"}})
+            rows = Query(alone, "SELECT value FROM prefs WHERE key = 'COINS'");
         std::filesystem::remove(alone);
         return rows.empty() ? std::string() : rows[0][0];
     };
