@@ -11,9 +11,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 pairs="${1:-30}"
 build="${BUILD_DIR:-$root/build/check}"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCF_WERROR=OFF -DCF_BUILD_TESTS=OFF -DCF_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target cellfront startup_reference >/dev/null
+# An existing build keeps its settings; a new one is made as ./check makes it.
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+    -DCF_WERROR=ON -DCF_BUILD_TESTS=OFF -DCF_BUILD_BENCH=ON >/dev/null
+fi
+cmake --build "$build" -j 6 --target cellfront startup_reference >/dev/null
+reference="$build/bench/startup_reference"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 work="$(mktemp -d)"
@@ -29,12 +33,12 @@ elapsed_ms() {
 }
 
 # One unmeasured run of each first: the files they read are then in the page cache for all.
-"$build/startup_reference" >/dev/null 2>&1
+"$reference" >/dev/null 2>&1
 "$build/cellfront" --frames 1 --prefs "$work/warm.db" >/dev/null 2>&1
 
 : >"$work/reference" ; : >"$work/game"
 for ((i = 0; i < pairs; ++i)); do
-  elapsed_ms "$build/startup_reference" >>"$work/reference"
+  elapsed_ms "$reference" >>"$work/reference"
   elapsed_ms "$build/cellfront" --frames 1 --prefs "$work/new-$i.db" >>"$work/game"
 done
 
