@@ -27,7 +27,7 @@ FcChar8* FindCjkFontFile() {
     FcPatternDestroy(pattern);
     FcChar8* file = nullptr;
     FcChar8* copy = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) copy = FcStrdup(file);
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) copy = FcStrCopy(file);
     if (match) FcPatternDestroy(match);
     return copy;
 }
