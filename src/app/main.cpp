@@ -29,8 +29,9 @@ namespace {
 using namespace cf;
 
 int ValidateContent(const std::filesystem::path& dir) {
-    const std::vector<std::string> problems = ContentValidator::Validate(dir);
-    ContentValidator::WriteReport(std::cout, dir, problems, ContentValidator::Warnings(dir));
+    const GameContentLoad loaded = GameContentLoader::Load(dir);
+    const std::vector<std::string> problems = ContentValidator::Validate(dir, loaded);
+    ContentValidator::WriteReport(std::cout, dir, problems, loaded.Warnings);
     return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -170,13 +171,13 @@ int main(int argc, char** argv) {
         return ValidateContent(options.validateContentPath.empty() ? content : std::filesystem::path(options.validateContentPath));
     if (options.demo) return RunDemo(options, content);
 
-    // The game never starts on content with problems.
-    if (const auto problems = ContentValidator::Validate(content); !problems.empty()) {
+    // The game never starts on content with problems; what it plays on is the load checked.
+    const GameContentLoad loaded = GameContentLoader::Load(content);
+    if (const auto problems = ContentValidator::Validate(content, loaded); !problems.empty()) {
         std::cerr << "cellfront can't start: the content has problems\n";
         ContentValidator::WriteReport(std::cerr, content, problems);
         return EXIT_FAILURE;
     }
-    const GameContentLoad loaded = GameContentLoader::Load(content);
     for (const std::string& warning : loaded.Warnings) Log::Warning(warning);
     if (options.headless || !options.balanceReportPath.empty()) {
         StopSignal::Install();

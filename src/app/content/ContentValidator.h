@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/content/GameContent.h"
+
 namespace cf {
 
 // The whole content check, of every file the game reads: the game's data (GameContentLoader),
@@ -18,6 +20,9 @@ public:
     // Every problem found in the content folder, each naming its file and field; empty when the
     // content is sound.
     static std::vector<std::string> Validate(const std::filesystem::path& contentDir);
+    // The same, with the game's data as already loaded from the folder: a start of the game
+    // checks the very load it then plays on rather than reading the files twice.
+    static std::vector<std::string> Validate(const std::filesystem::path& contentDir, const GameContentLoad& loaded);
 
     // What is allowed but most likely a slip (GameContentLoad::Warnings); it doesn't stop a game.
     static std::vector<std::string> Warnings(const std::filesystem::path& contentDir);

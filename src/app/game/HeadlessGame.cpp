@@ -56,7 +56,7 @@ public:
                                                                                     Language::English);
         if (!request.EventLogPath.empty()) _eventLog = std::make_unique<EventLog>(request.EventLogPath, runtime.GetTime());
         _game = std::make_unique<GameServices>(_composition.Setup(runtime, _prefs, _publisher, _feedback));
-        GameComposition::Start(*_game, _eventLog.get(), [this](const std::string& state) { Entered(state); });
+        GameComposition::Start(*_game, _prefs, _eventLog.get(), [this](const std::string& state) { Entered(state); });
         _bot = std::make_unique<FlowBot>(runtime, *_game, std::move(bot), request.BuysUpgrades);
     }
 

@@ -71,6 +71,10 @@ WindowGame::WindowGame(Runtime& runtime, const GameContent& content, PrefsStore&
     if (_settings.LevelIndex) prefs.SetInt(StorageKeyOf("LevelIndex"), *_settings.LevelIndex);
     _frame.Add(runtime.Updates().Add([this](const Time& time) { _publisher.Update(time.UnscaledDeltaTime()); }));
     _frame.Add(runtime.Updates().Add([this](const Time&) { _prefs.WritePending(); }));
+    // Going to the background is a calm moment, and maybe the last one before the system ends us.
+    _frame.Add(runtime.PausedAsObservable().Subscribe([this](const bool& paused) {
+        if (paused) _prefs.Checkpoint();
+    }));
 
     _services = &runtime.GetScene().CreateObject("Services");
     _services->DontDestroyOnLoad();
@@ -134,7 +138,7 @@ void WindowGame::StartGame() {
     FollowScreen();
     if (!_settings.EventLogPath.empty())
         _eventLog = std::make_unique<EventLog>(_settings.EventLogPath, _runtime.GetTime());
-    GameComposition::Start(*_game, _eventLog.get(), _settings.OnStateEntered);
+    GameComposition::Start(*_game, _prefs, _eventLog.get(), _settings.OnStateEntered);
     _gameTime = std::make_unique<GameTimeController>(_runtime.GetTime(), _runtime.GetScheduler(), _prefs, _settings.Time,
                                                      &GameTimeController::DeviceLocalNow);
     if (_eventLog) _eventLog->WatchTime(*_gameTime);

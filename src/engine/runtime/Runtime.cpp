@@ -89,6 +89,7 @@ void Runtime::StepOnce() {
 void Runtime::Run() {
     const bool realTime = _platform->GetWindow() != nullptr;
     FixedStepClock clock;
+    clock.OweStep();
     _platform->Clock().Lap();
     while (!_quitRequested && !FrameLimitReached()) {
         if (!realTime) {
