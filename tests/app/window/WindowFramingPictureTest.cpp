@@ -9,6 +9,7 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/control/TutorialUI.h"
 #include "game/map/presentation/BattleRenderer.h"
 
 namespace cf {
@@ -62,6 +63,9 @@ protected:
 
 TEST_P(WindowFraming, EveryCellOfTheFirstLevelIsSeenWhole) {
     ASSERT_TRUE(world.StartPlaying());
+    // The first level's demonstration hand lies over a cell on purpose; the framing is the
+    // question here.
+    world.game->Game()->Tutor().Hide();
     const Pictures pictures = Draw();
     const glm::ivec2 screen = GetParam();
     for (const MapCell* cell : world.Level()->CellContainer().Cells()) {

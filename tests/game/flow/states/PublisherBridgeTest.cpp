@@ -94,7 +94,9 @@ TEST(PublisherBridgeTest, TheNativeFrameShowsASquareAdvertWhileAWindowIsOpen) {
 TEST(PublisherBridgeTest, StartingTheLevelClosesTheVideoItem) {
     MenuWorld world;
     ASSERT_TRUE(world.VideoItemShown());
-    world.Tap(world.ScreenPoint(*world.CurrentLevel().CellContainer().Cells().front()));
+    const glm::vec2 map = world.ScreenPoint(*world.CurrentLevel().CellContainer().Cells().front());
+    world.Tap(map);  // ends the upgrade bar's first-visit hint, which takes that touch
+    world.Tap(map);
     world.Frames(3);
     EXPECT_FALSE(world.VideoItemShown());
     EXPECT_EQ(world.game->AdsBridge().PushItemSlot().currentZLPushItem, nullptr);
