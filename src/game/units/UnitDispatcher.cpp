@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/map/MapCell.h"
+#include "game/map/TroopCount.h"
 #include "game/units/MutantFactory.h"
 #include "game/units/MutantUnit.h"
 
@@ -215,7 +216,7 @@ void UnitDispatcher::ResolveMeeting(MutantUnit& unit, MutantUnit& other) {
 
 void UnitDispatcher::ResolveMerge(MutantUnit& unit, MutantUnit& target) {
     _services.Feedback.Vibrate(HapticPattern::MediumImpact);
-    target.Power.SetValue(target.Power.Value() + unit.Power.Value());
+    target.Power.SetValue(AddTroops(target.Power.Value(), unit.Power.Value()));
     target.SetState(UnitState::Defend);
     if (MapCell* cell = target.OwnCell()) cell->Merged();
     unit.SetState(UnitState::Dead);

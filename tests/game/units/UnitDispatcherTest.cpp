@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,15 @@ TEST_F(DispatcherTest, MergingMayTakeAStackBeyondTheGrowthCap) {
     Frames(31);
     EXPECT_EQ(UnitOn("hub").Power.Value(), 60);
     EXPECT_TRUE(feedback.Sounds.empty());
+}
+
+TEST_F(DispatcherTest, AMergeOfHugeStacksStopsAtTheLargestCountInsteadOfTurningNegative) {
+    Build(Arena(0.0f, {{"a", "Enemy_1", 30, -20, 0}, {"hub", "Enemy_1", 30, 0, 0}}, {100.0f, 1, 40}));
+    UnitOn("a").Power.SetValue(std::numeric_limits<std::int32_t>::max() - 5);
+    UnitOn("hub").Power.SetValue(std::numeric_limits<std::int32_t>::max() / 2);
+    Send("a", "hub", -1.0f);
+    Frames(31);
+    EXPECT_EQ(UnitOn("hub").Power.Value(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(DispatcherTest, AStackSentToACellItsTeamTookMeanwhileMergesOnArrival) {
