@@ -38,6 +38,7 @@ UiText& Label(SceneObject& object, float fontSize, Color color);
 UiButton& Button(SceneObject& object, UiImage::Painter face);
 
 // `pattern` with every "{0}" replaced by `value`: texts such as "Close in {0}s".
+std::string Format(const std::string& pattern, const std::string& value);
 std::string Format(const std::string& pattern, int value);
 
 }  // namespace HudWidgets
