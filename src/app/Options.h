@@ -41,6 +41,7 @@ struct Options {
     std::string ads = "simulated";    // "none" or "simulated"
     std::string analyticsPath;        // non-empty: append every analytics event here as a JSON line
     std::string channel = "desktop";  // the store channel name
+    bool offline = false;             // the platform reports no network (the no-network window may block)
 };
 
 // Parses argv. Returns the options, or an exit code when the run should end at once

@@ -50,8 +50,9 @@ PublisherSettings PublisherFrom(const Options& options, const std::filesystem::p
     return settings;
 }
 
-// Headless runs have no window for the publisher's pages or adverts; their remote values still
-// tune the battles.
+// Lone battles and the balance report build no publisher services of their own; their remote
+// values still tune the battles. The whole game, in the window or headless, fills the tuning
+// from its own publisher services once they are up: one fill per process.
 void FillTuning(const Options& options, const std::filesystem::path& contentDir) {
     PublisherServices publisher(PublisherFrom(options, contentDir), PlatformHooks{});
     publisher.Update(0.0);
@@ -84,6 +85,7 @@ int PlayHeadlessGame(const GameContent& content, const std::filesystem::path& co
     request.Frames = options.frames;
     request.Publisher = PublisherFrom(options, contentDir);
     request.EventLogPath = options.eventLogPath;
+    request.Offline = options.offline;
     const bool played = HeadlessGame::Play(content, request, [](const LevelReport& level) { std::cout << level.Line() << std::endl; });
     return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -131,6 +133,7 @@ int PlayInWindow(const GameContent& content, const std::filesystem::path& conten
     run.FrameStats = options.frameStats;
     run.Game.Publisher = PublisherFrom(options, contentDir);
     run.Game.EventLogPath = options.eventLogPath;
+    run.Game.Offline = options.offline;
     return WindowRun::Play(content, std::move(run));
 }
 
@@ -155,7 +158,7 @@ int main(int argc, char** argv) {
     }
     const GameContentLoad loaded = GameContentLoader::Load(content);
     for (const std::string& warning : loaded.Warnings) Log::Warning(warning);
-    if (options.headless || !options.balanceReportPath.empty()) FillTuning(options, content);
+    if ((options.headless && options.battleOnly) || !options.balanceReportPath.empty()) FillTuning(options, content);
     if (!options.balanceReportPath.empty()) return WriteBalanceReport(loaded.Content, options);
     if (options.headless && options.battleOnly) return PlayHeadless(loaded.Content, options);
     if (options.headless) return PlayHeadlessGame(loaded.Content, content, options);

@@ -17,6 +17,7 @@
 #include "framework/storage/IStorageProperty.h"
 #include "framework/ui/Vibrator.h"
 #include "game/flow/DVR.h"
+#include "game/flow/states/GameQualityBootstrap.h"
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/audio/AudioMrg.h"
 #include "game/frontend/hud/GameLoaderUI.h"
@@ -54,7 +55,7 @@ WindowGame::WindowGame(Runtime& runtime, const GameContent& content, PrefsStore&
       _prefs(prefs),
       _settings(std::move(settings)),
       _stepClock(StartStepClock(runtime, _settings.Stats)),
-      _composition(content, _settings.ContentDir),
+      _composition(content, _settings.ContentDir, _settings.Offline),
       _publisher(_settings.Publisher,
                  PlatformHooks{.OpenUrl = [](const std::string& url) { return OpenUrl(url); },
                                .Quit = [&runtime] { runtime.Quit(); },
@@ -126,6 +127,8 @@ void WindowGame::StartGame() {
     if (!_settings.EventLogPath.empty())
         _eventLog = std::make_unique<EventLog>(_settings.EventLogPath, _runtime.GetTime());
     GameComposition::Start(*_game, _eventLog.get(), _settings.OnStateEntered);
+    _loadingAds.PassOn();
+    _frame.Add(_game->Context().GameQuality.Outliner().Subscribe([this](bool on) { _view.SetOutlineEnabled(on); }));
     if (std::unique_ptr<IPlayerBot> bot = BotFor(_settings.Bot))
         _bot = std::make_unique<FlowBot>(_runtime, *_game, std::move(bot));
 }

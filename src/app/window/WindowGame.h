@@ -8,6 +8,7 @@
 
 #include "app/game/GameComposition.h"
 #include "app/window/AudioBattleFeedback.h"
+#include "app/window/LoadingAdsBridge.h"
 #include "app/window/SaveNotice.h"
 #include "engine/core/Disposable.h"
 #include "game/frontend/hud/IHudAdsBridge.h"
@@ -37,6 +38,7 @@ struct WindowGameSettings {
     FrameStats* Stats = nullptr;       // measures every frame when given; outlives the game
     PublisherSettings Publisher;       // remote values, adverts, analytics, channel
     std::filesystem::path EventLogPath;  // non-empty: every event of the game, one JSON line each
+    bool Offline = false;              // the device has no network all run long
     // Told of every state the game enters, by class name, from the first on; may be empty.
     std::function<void(const std::string&)> OnStateEntered;
 };
@@ -80,7 +82,7 @@ private:
     Disposable _stepClock;  // the frame's first per-frame callback, for the frame statistics
     GameComposition _composition;
     PublisherServices _publisher;
-    NoHudAdsBridge _loadingAds;
+    LoadingAdsBridge _loadingAds;
     AudioBattleFeedback _feedback;
     BattleView _view;
     SceneObject* _services = nullptr;  // localization and audio, kept for the run
