@@ -133,7 +133,7 @@ TEST(FlowLevelEndTest, TheWinScreenOffersTheMultiplierOnceItsInterstitialHasClos
     ASSERT_TRUE(advert.IsShowing()) << "the multiplier's video";
     world.RunFor(advert.Remaining() + 0.5);
     world.Tap(advert.CloseButton());
-    ASSERT_TRUE(RunUntil(world, "LoadLevelState", 10.0));
+    ASSERT_TRUE(RunUntil(world, "GameState", 10.0)) << "the next level";
 
     EXPECT_EQ(std::count(designEvents.begin(), designEvents.end(), "Reward:WinscreenCoins:0"), 1)
         << ::testing::PrintToString(designEvents);
