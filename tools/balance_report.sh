@@ -8,5 +8,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCF_WERROR=OFF -DCF_BUILD_TESTS=OFF -DCF_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build/release" -j "$(nproc)" --target cellfront >/dev/null
+# The program keeps the hand-written sections after the table (from the first "## " heading on).
 "$root/build/release/cellfront" --content "$root/content" --headless --bot greedy \
   --balance-report "$root/docs/balance.md" 2>"$root/build/balance.log"

@@ -1,10 +1,54 @@
 #include "app/Options.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/window/LanguageOption.h"
 
 namespace cf {
+namespace {
+
+// Whole numbers from `low` to `high`, read strictly (no sign on an unsigned value, nothing past
+// the type's range, nothing after the digits), so "-1" or a 25-digit seed is an error, not a
+// wrapped or saturated number. CLI11's own ranges print their bounds as floating point.
+template <class T>
+CLI::Validator WholeNumberIn(T low, T high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            T value{};
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error == std::errc() && end == text.data() + text.size() && value >= low && value <= high) return {};
+            return fmt::format("must be a whole number from {} to {}, not '{}'", low, high, text);
+        },
+        fmt::format("from {} to {}", low, high));
+}
+
+// Seconds above 0 and at most `high`; "nan" and "inf" parse as numbers but are none.
+CLI::Validator SecondsUpTo(double high) {
+    return CLI::Validator(
+        [high](std::string& text) -> std::string {
+            double value = 0.0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value > 0.0 &&
+                value <= high)
+                return {};
+            return fmt::format("must be a number of seconds above 0 and at most {}, not '{}'", high, text);
+        },
+        fmt::format("above 0, at most {}", high));
+}
+
+// Far more than any run plays; bounds the loops of a headless run over levels.
+constexpr int MAX_LEVEL_INDEX = 1'000'000;
+constexpr std::uint64_t MAX_FRAMES = 1'000'000'000'000;  // over 500 years at 60 frames a second
+constexpr double MAX_TIME_LIMIT = 1'000'000.0;           // seconds of game time, over 11 days
+
+}  // namespace
 
 ParsedOptions ParseOptions(int argc, char** argv) {
     ParsedOptions parsed;
@@ -12,8 +56,9 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     CLI::App app{"cellfront: a strategy game of territory capture"};
     app.add_flag("--demo", o.demo, "Run the runtime's demo");
     app.add_flag("--headless", o.headless, "Run without a window, as fast as the CPU allows");
-    app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-    app.add_option("--seed", o.seed, "Seed of the run's random source");
+    app.add_option("--frames", o.frames, "Stop after N frames")->check(WholeNumberIn<std::uint64_t>(1, MAX_FRAMES));
+    app.add_option("--seed", o.seed, "Seed of the run's random source")
+        ->check(WholeNumberIn<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
     // An empty path would quietly fall back to the player's own save.
     app.add_option("--prefs", o.prefsPath, "Preferences file (default: $XDG_DATA_HOME/cellfront/prefs.db)")
         ->check(CLI::Validator(
@@ -31,14 +76,16 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     auto* bot = app.add_option("--bot", o.bot, "The player bot (greedy, idle); in a window it plays along")
                     ->capture_default_str();
     app.add_option("--level", o.level, "The level index to play, saved before start-up (default: the saved one, or 0)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(WholeNumberIn(0, MAX_LEVEL_INDEX));
     app.add_flag("--battle-only", o.battleOnly,
                  "Headless: play each level as a lone battle, without the menus, windows and adverts");
+    app.add_flag("--no-upgrades", o.noUpgrades,
+                 "Headless: the bot buys no upgrades on the main menu (to weigh what they are worth)");
     app.add_option("--levels", o.levels, "Headless: how many levels to play from --level on")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumberIn(1, MAX_LEVEL_INDEX))
         ->capture_default_str();
     app.add_option("--time-limit", o.timeLimit, "Headless: seconds of game time before a battle is undecided")
-        ->check(CLI::PositiveNumber)
+        ->check(SecondsUpTo(MAX_TIME_LIMIT))
         ->capture_default_str();
     app.add_option("--balance-report", o.balanceReportPath,
                    "Headless: play every level with the seeds 1 to 5 and write the balance report to FILE");
@@ -46,11 +93,19 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         ->check(CLI::Validator(LanguageOption::Check, "zh|en"));
     app.add_option("--script", o.scriptPath, "Play the automation script FILE after start-up (see the README)");
     app.add_flag("--frame-stats", o.frameStats, "Print the median and 95th percentile frame times at the end");
+    app.add_flag("--debug", o.debug, "Show the debug overlay's access point from the start (F1 or ` opens the overlay)");
     app.add_option("--remote-config", o.remoteConfigPath, "Remote tuning values: a JSON object from remote key to value");
     app.add_option("--ads", o.ads, "Advert provider: none or simulated")->check(CLI::IsMember({"none", "simulated"}));
     app.add_option("--analytics", o.analyticsPath, "Append every analytics and statistics event to this file");
     app.add_option("--channel", o.channel, "The store channel name");
     app.add_flag("--offline", o.offline, "The platform reports no network, as a phone without one would");
+    app.add_option("--time-server", o.timeServer, "Ask this http:// or https:// address for the trusted time")
+        ->check(CLI::Validator(
+            [](std::string& url) {
+                return url.starts_with("https://") || url.starts_with("http://") ? std::string()
+                                                                                : "must be an http:// or https:// address";
+            },
+            "URL"));
     app.add_option("--event-log", o.eventLogPath, "Write every event of the game to this file, one JSON line each");
     try {
         app.parse(argc, argv);

@@ -24,6 +24,7 @@ struct Options {
 
     // Headless play: the whole game, menus and adverts included, unless battleOnly.
     bool battleOnly = false;          // each level as a lone battle, as the balance report plays them
+    bool noUpgrades = false;          // headless: the bot buys no upgrades (to weigh what they are worth)
     std::string bot = "greedy";       // the player bot (PlayerBots::Names())
     std::optional<int> level;         // the level index to play; unset: the stored one, or 0
     int levels = 1;                   // how many levels to play from there, one after the other
@@ -35,6 +36,7 @@ struct Options {
     std::string lang;                 // "zh" or "en"; empty: the device's language
     std::string scriptPath;           // non-empty: play this automation script after start-up
     bool frameStats = false;          // print the frame times when the run ends
+    bool debug = false;               // the debug overlay's access point shows from the start
 
     // The publisher services of this build.
     std::string remoteConfigPath;     // JSON object of remote tuning values; empty: the defaults
@@ -42,6 +44,7 @@ struct Options {
     std::string analyticsPath;        // non-empty: append every analytics event here as a JSON line
     std::string channel = "desktop";  // the store channel name
     bool offline = false;             // the platform reports no network (the no-network window may block)
+    std::string timeServer;           // http(s) address asked for the trusted time; empty: content/time.json's
 };
 
 // Parses argv. Returns the options, or an exit code when the run should end at once

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "app/ContentRoot.h"
 #include "app/Demo.h"
@@ -14,6 +17,7 @@
 #include "app/window/LanguageOption.h"
 #include "app/window/WindowRun.h"
 #include "engine/core/Log.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/storage/IStorageProperty.h"
@@ -25,8 +29,9 @@ namespace {
 using namespace cf;
 
 int ValidateContent(const std::filesystem::path& dir) {
-    const std::vector<std::string> problems = ContentValidator::Validate(dir);
-    ContentValidator::WriteReport(std::cout, dir, problems, ContentValidator::Warnings(dir));
+    const GameContentLoad loaded = GameContentLoader::Load(dir);
+    const std::vector<std::string> problems = ContentValidator::Validate(dir, loaded);
+    ContentValidator::WriteReport(std::cout, dir, problems, loaded.Warnings);
     return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -37,7 +42,8 @@ std::filesystem::path PrefsPathFrom(const Options& options) {
 // The level a person would play next: the saved level index.
 int StoredLevelIndex(const Options& options) {
     const PrefsStore prefs(PrefsPathFrom(options));
-    return std::max(0, prefs.GetInt(StorageKeyOf("LevelIndex"), 0));
+    // Bounded so that the indexes of the levels played after it can't overflow.
+    return std::clamp(prefs.GetInt(StorageKeyOf("LevelIndex"), 0), 0, 1'000'000'000);
 }
 
 PublisherSettings PublisherFrom(const Options& options, const std::filesystem::path& contentDir) {
@@ -66,9 +72,12 @@ int PlayHeadless(const GameContent& content, const Options& options) {
     request.TimeLimit = options.timeLimit;
     request.Frames = options.frames;
     const int first = options.level ? *options.level : StoredLevelIndex(options);
-    for (int index = first; index < first + options.levels; ++index) {
-        request.LevelIndex = index;
-        std::cout << HeadlessBattle::Play(content, request).Line() << std::endl;
+    for (int played = 0; played < options.levels; ++played) {
+        request.LevelIndex = first + played;
+        const BattleResult result = HeadlessBattle::Play(content, request);
+        // A battle cut short by a stop signal has no result to print.
+        if (StopSignal::Received() != 0) break;
+        std::cout << result.Line() << std::endl;
     }
     return EXIT_SUCCESS;
 }
@@ -86,8 +95,18 @@ int PlayHeadlessGame(const GameContent& content, const std::filesystem::path& co
     request.Publisher = PublisherFrom(options, contentDir);
     request.EventLogPath = options.eventLogPath;
     request.Offline = options.offline;
+    request.BuysUpgrades = !options.noUpgrades;
     const bool played = HeadlessGame::Play(content, request, [](const LevelReport& level) { std::cout << level.Line() << std::endl; });
     return played ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+// The sections written by hand below the generated table (from the first "## " heading on),
+// which a regenerated report keeps.
+std::string HandWrittenSections(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t at = text.starts_with("## ") ? 0 : text.find("\n## ");
+    return at == std::string::npos ? std::string() : "\n" + text.substr(at == 0 ? 0 : at + 1);
 }
 
 int WriteBalanceReport(const GameContent& content, const Options& options) {
@@ -95,8 +114,10 @@ int WriteBalanceReport(const GameContent& content, const Options& options) {
     balance.Bot = options.bot;
     BalanceReport report(content, balance);
     report.Play([](const BattleResult& result) { std::cout << result.Line() << std::endl; });
+    if (StopSignal::Received() != 0) return EXIT_FAILURE;
+    const std::string kept = HandWrittenSections(options.balanceReportPath);
     std::ofstream out(options.balanceReportPath);
-    out << report.Markdown();
+    out << report.Markdown() << kept;
     if (!out) {
         std::cerr << "Can't write the balance report to " << options.balanceReportPath << '\n';
         return EXIT_FAILURE;
@@ -134,6 +155,9 @@ int PlayInWindow(const GameContent& content, const std::filesystem::path& conten
     run.Game.Publisher = PublisherFrom(options, contentDir);
     run.Game.EventLogPath = options.eventLogPath;
     run.Game.Offline = options.offline;
+    run.Game.Debug = options.debug;
+    run.Game.Time = content.Time;
+    if (!options.timeServer.empty()) run.Game.Time.TimeServerUrl = options.timeServer;
     return WindowRun::Play(content, std::move(run));
 }
 
@@ -150,17 +174,29 @@ int main(int argc, char** argv) {
         return ValidateContent(options.validateContentPath.empty() ? content : std::filesystem::path(options.validateContentPath));
     if (options.demo) return RunDemo(options, content);
 
-    // The game never starts on content with problems.
-    if (const auto problems = ContentValidator::Validate(content); !problems.empty()) {
+    // The game never starts on content with problems; what it plays on is the load checked.
+    const GameContentLoad loaded = GameContentLoader::Load(content);
+    if (const auto problems = ContentValidator::Validate(content, loaded); !problems.empty()) {
         std::cerr << "cellfront can't start: the content has problems\n";
         ContentValidator::WriteReport(std::cerr, content, problems);
         return EXIT_FAILURE;
     }
-    const GameContentLoad loaded = GameContentLoader::Load(content);
     for (const std::string& warning : loaded.Warnings) Log::Warning(warning);
+    if (options.headless || !options.balanceReportPath.empty()) StopSignal::Install();
+    // The headless whole game fills the tuning through its own publisher services, once.
     if ((options.headless && options.battleOnly) || !options.balanceReportPath.empty()) FillTuning(options, content);
-    if (!options.balanceReportPath.empty()) return WriteBalanceReport(loaded.Content, options);
-    if (options.headless && options.battleOnly) return PlayHeadless(loaded.Content, options);
-    if (options.headless) return PlayHeadlessGame(loaded.Content, content, options);
-    return PlayInWindow(loaded.Content, content, options);
+    int exitCode = EXIT_SUCCESS;
+    if (!options.balanceReportPath.empty())
+        exitCode = WriteBalanceReport(loaded.Content, options);
+    else if (options.headless && options.battleOnly)
+        exitCode = PlayHeadless(loaded.Content, options);
+    else if (options.headless)
+        exitCode = PlayHeadlessGame(loaded.Content, content, options);
+    else
+        return PlayInWindow(loaded.Content, content, options);
+    if (const int signal = StopSignal::Received()) {
+        std::cerr << "cellfront: stopped by signal " << signal << '\n';
+        return 128 + signal;
+    }
+    return exitCode;
 }

@@ -45,9 +45,9 @@ PublisherServices::PublisherServices(const PublisherSettings& settings, Platform
     _adProvider = MakeAdProvider(settings);
     _store = std::make_unique<LocalStore>(content.Products, *_deferred);
     _hub = std::make_unique<LocalPellHub>(std::move(remote), *_adProvider, *_store, *_journal, *_deferred);
-    _ads = std::make_unique<LocalAdManager>(*_adProvider, *_deferred);
+    _ads = std::make_unique<LocalAdManager>(*_adProvider, *_deferred, content.Interstitials);
     _core = std::make_unique<LocalCoreManager>(settings.Channel, content, hooks.OpenUrl);
-    _statistics = std::make_unique<LocalTjManager>(*_journal);
+    _statistics = std::make_unique<LocalTjManager>(*_journal, [ads = _ads.get()] { ads->LevelStarted(); });
     _pay = std::make_unique<LocalPayManager>(content.MoreGamesUrl, hooks.OpenUrl, hooks.Quit);
     _tools = std::make_unique<LocalToolManager>(std::move(hooks.Quit), std::move(hooks.Vibrate));
     Log::Infof("Publisher services: channel \"{}\", adverts {}.", settings.Channel, _adProvider->Name());
@@ -69,7 +69,7 @@ std::vector<DisplayAd> PublisherServices::DisplayAds() const {
 void PublisherServices::Update(double unscaledDeltaSeconds) {
     _deferred->RunPending();
     _adProvider->Update(unscaledDeltaSeconds);
-    _ads->Update();
+    _ads->Update(unscaledDeltaSeconds);
 }
 
 }  // namespace cf

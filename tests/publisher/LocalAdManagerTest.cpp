@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,16 @@ struct Answer {
 };
 
 // The manager over a simulated provider, updated the way the publisher services update them.
-class LocalAdManagerTest : public ::testing::Test {
-protected:
+struct AdManagerRig {
+    explicit AdManagerRig(InterstitialPolicySettings policy = {}) : ads(provider, deferred, std::move(policy)) {}
+
     Zl::AdCallback Record() {
         return [this](ADResult result, const Zl::ADParam& param) { answers.push_back({result, param.Name}); };
     }
     void Update(double seconds) {
         deferred.RunPending();
         provider.Update(seconds);
-        ads.Update();
+        ads.Update(seconds);
     }
     std::vector<std::string> DisplayNames() const {
         std::vector<std::string> names;
@@ -37,9 +39,11 @@ protected:
 
     DeferredCalls deferred;
     SimulatedAdProvider provider{SimulatedAdSettings{.Seconds = 3.0}};
-    LocalAdManager ads{provider, deferred};
+    LocalAdManager ads;
     std::vector<Answer> answers;
 };
+
+class LocalAdManagerTest : public ::testing::Test, protected AdManagerRig {};
 
 TEST_F(LocalAdManagerTest, AnOpenedAdvertReportsItsOutcomeWithItsName) {
     ads.OpenAd("mission_rwdx", Record());
@@ -118,6 +122,68 @@ TEST(LocalAdManagerWithoutAdverts, NothingIsReadyOrShown) {
     EXPECT_FALSE(ads.IsAdReady("mission_rwdx"));
     EXPECT_FALSE(ads.IsAdBeOpenInLevel("level_win", 3));
     EXPECT_TRUE(ads.Displays().empty());
+}
+
+// The back end's rule for the level-end interstitials (the shipped values), asked the way the
+// facade asks it (may it open at this 1-based level? then open it). Each case plays a short
+// history first.
+TEST_F(LocalAdManagerTest, TheBackEndPacesTheLevelEndInterstitials) {
+    struct Case {
+        const char* Name;
+        std::function<void(AdManagerRig&)> History;
+        std::string Placement;
+        int Level;
+        bool Allowed;
+    };
+    const auto showInterstitial = [](AdManagerRig& t, const std::string& name, int level) {
+        ASSERT_TRUE(t.ads.IsAdBeOpenInLevel(name, level));
+        t.ads.OpenAd(name, t.Record());
+        t.Update(3.0);
+    };
+    const std::vector<Case> cases = {
+        {"the first levels show none", [](AdManagerRig&) {}, "level_win", 2, false},
+        {"from the third level on", [](AdManagerRig&) {}, "level_win", 3, true},
+        {"one per level end",
+         [&](AdManagerRig& t) {
+             showInterstitial(t, "level_win", 3);
+             t.Update(120.0);
+         },
+         "game_win", 3, false},
+        {"a new level start makes room again",
+         [&](AdManagerRig& t) {
+             showInterstitial(t, "level_win", 3);
+             t.Update(120.0);
+             t.ads.LevelStarted();
+         },
+         "game_fail", 4, true},
+        {"not soon after another interstitial",
+         [&](AdManagerRig& t) {
+             showInterstitial(t, "level_up", 3);
+             t.Update(20.0);
+         },
+         "level_win", 3, false},
+        {"not soon after a rewarded video",
+         [](AdManagerRig& t) {
+             t.ads.OpenAd("mission_rwdx", t.Record());
+             t.Update(3.0);
+             t.Update(10.0);
+         },
+         "level_win", 3, false},
+        {"a rewarded video long ago is forgotten",
+         [](AdManagerRig& t) {
+             t.ads.OpenAd("mission_rwdx", t.Record());
+             t.Update(3.0);
+             t.Update(40.0);
+         },
+         "level_win", 3, true},
+        {"the game paces its mid-level one itself", [](AdManagerRig&) {}, "level_up", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        AdManagerRig t(InterstitialPolicySettings{.LevelEndPlacements = {"level_win", "game_win", "game_fail"}});
+        c.History(t);
+        EXPECT_EQ(t.ads.IsAdBeOpenInLevel(c.Placement, c.Level), c.Allowed);
+    }
 }
 
 }  // namespace

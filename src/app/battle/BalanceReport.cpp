@@ -6,6 +6,7 @@
 
 #include "app/battle/HeadlessBattle.h"
 #include "app/content/GameContent.h"
+#include "engine/platform/StopSignal.h"
 
 namespace cf {
 
@@ -39,7 +40,8 @@ BattleResult BalanceReport::PlayOne(int levelIndex, std::uint64_t seed, const Pr
 void BalanceReport::Play(const Progress& progress) {
     _levels.clear();
     const int count = _content.Distributor.CurrentStorage().Count();
-    for (int index = 0; index < count; ++index) {
+    // A stop signal ends every battle at its first frame; the rest would be noise.
+    for (int index = 0; index < count && StopSignal::Received() == 0; ++index) {
         LevelRecord record;
         record.Index = index;
         for (std::uint64_t seed : _options.Seeds) {
@@ -47,7 +49,7 @@ void BalanceReport::Play(const Progress& progress) {
             if (!record.FirstWin && IsWin(record.Battles.back())) record.FirstWin = record.Battles.back();
         }
         const std::uint64_t highest = _options.Seeds.empty() ? 0 : *std::max_element(_options.Seeds.begin(), _options.Seeds.end());
-        for (std::uint64_t seed = highest + 1; !record.FirstWin && seed <= _options.LastSearchSeed; ++seed) {
+        for (std::uint64_t seed = highest + 1; !record.FirstWin && seed <= _options.LastSearchSeed && StopSignal::Received() == 0; ++seed) {
             BattleResult result = PlayOne(index, seed, progress);
             if (IsWin(result)) record.FirstWin = result;
         }

@@ -1,5 +1,6 @@
 #include "app/content/BalanceTablesLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "engine/json/JsonFile.h"
 #include "engine/json/JsonContentReader.h"
 #include "game/map/TroopCount.h"
+#include "game/map/presentation/ColorsContentLoader.h"
 
 namespace cf {
 
@@ -68,6 +70,51 @@ UpgradeStatLevelsConfig ReadUpgradeTable(JsonContentReader& reader, const json& 
     return UpgradeStatLevelsConfig(std::move(levels));
 }
 
+std::optional<UpgradeType> UpgradeTypeNamed(const std::string& name) {
+    for (UpgradeType type : {UpgradeType::PowerStart, UpgradeType::TroopsGrowth, UpgradeType::PerksFreq})
+        if (UpgradeTypeName(type) == name) return type;
+    return std::nullopt;
+}
+
+// The upgrade bar's cards; each kind once. Left out, the shipped bar stands.
+std::vector<UpgradeCardLook> ReadCards(JsonContentReader& reader, const json& document) {
+    const JsonPointer at = JsonPointer() / "cards";
+    if (!document.contains("cards")) return UpgradeCardLook::Shipped();
+    if (!IsFilledArray(reader, document, "cards", at)) return UpgradeCardLook::Shipped();
+    std::vector<UpgradeCardLook> cards;
+    const json& list = document["cards"];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const JsonPointer entryAt = at / i;
+        if (!reader.IsObject(list[i], entryAt)) continue;
+        reader.CheckKnown(list[i], entryAt, {"type", "title", "background"});
+        UpgradeCardLook card;
+        bool typed = false;
+        std::string type;
+        if (reader.Read(list[i], "type", type, entryAt)) {
+            const std::optional<UpgradeType> named = UpgradeTypeNamed(type);
+            if (!named) {
+                reader.Problem(entryAt / "type", "must be PowerStart, TroopsGrowth or PerksFreq");
+            } else if (std::any_of(cards.begin(), cards.end(), [&](const UpgradeCardLook& c) { return c.Type == *named; })) {
+                reader.Problem(entryAt / "type", "names an upgrade that has a card already");
+            } else {
+                card.Type = *named;
+                typed = true;
+            }
+        }
+        std::string title;
+        if (reader.Read(list[i], "title", title, entryAt)) card.Title = LocalizationString(title);
+        std::string background;
+        if (reader.Read(list[i], "background", background, entryAt)) {
+            if (const auto color = ColorsContentLoader::ParseColor(background))
+                card.Background = *color;
+            else
+                reader.Problem(entryAt / "background", "must be a colour such as \"#FF8A3D\"");
+        }
+        if (typed) cards.push_back(card);
+    }
+    return cards;
+}
+
 }  // namespace
 
 UpgradeTables BalanceTablesLoader::LoadUpgrades(const std::filesystem::path& path, std::vector<std::string>& problems) {
@@ -76,10 +123,11 @@ UpgradeTables BalanceTablesLoader::LoadUpgrades(const std::filesystem::path& pat
     if (!document) return tables;
     JsonContentReader reader(path.string(), problems);
     if (!reader.IsObject(*document, JsonPointer())) return tables;
-    reader.CheckKnown(*document, JsonPointer(), {"PowerStart", "TroopsGrowth", "PerksFreq"});
+    reader.CheckKnown(*document, JsonPointer(), {"PowerStart", "TroopsGrowth", "PerksFreq", "cards"});
     tables.PowerStart = ReadUpgradeTable(reader, *document, UpgradeType::PowerStart);
     tables.TroopsGrowth = ReadUpgradeTable(reader, *document, UpgradeType::TroopsGrowth);
     tables.PerksFreq = ReadUpgradeTable(reader, *document, UpgradeType::PerksFreq);
+    tables.Cards = ReadCards(reader, *document);
     return tables;
 }
 

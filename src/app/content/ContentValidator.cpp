@@ -5,6 +5,9 @@
 
 #include "app/content/ContentFiles.h"
 #include "app/content/GameContentLoader.h"
+#include "game/economy/EconomyContent.h"
+#include "game/economy/PlayerMutantsStorageLoader.h"
+#include "game/frontend/hud/HudContent.h"
 #include "game/frontend/localization/LocalizationContent.h"
 #include "game/map/presentation/ColorsContentLoader.h"
 #include "game/units/presentation/StacksConfigLoader.h"
@@ -12,18 +15,38 @@
 
 namespace cf {
 
-std::vector<std::string> ContentValidator::Validate(const std::filesystem::path& contentDir) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(contentDir, error))
-        return {contentDir.string() + ": is not a content folder (no such directory)"};
+namespace {
 
-    std::vector<std::string> problems = GameContentLoader::Load(contentDir).Problems;
+bool IsFolder(const std::filesystem::path& contentDir) {
+    std::error_code error;
+    return std::filesystem::is_directory(contentDir, error);
+}
+
+std::vector<std::string> NotAFolder(const std::filesystem::path& contentDir) {
+    return {contentDir.string() + ": is not a content folder (no such directory)"};
+}
+
+}  // namespace
+
+std::vector<std::string> ContentValidator::Validate(const std::filesystem::path& contentDir) {
+    if (!IsFolder(contentDir)) return NotAFolder(contentDir);
+    return Validate(contentDir, GameContentLoader::Load(contentDir));
+}
+
+std::vector<std::string> ContentValidator::Validate(const std::filesystem::path& contentDir,
+                                                    const GameContentLoad& loaded) {
+    if (!IsFolder(contentDir)) return NotAFolder(contentDir);
+    std::vector<std::string> problems = loaded.Problems;
     for (std::string& problem : LocalizationContent::Validate(contentDir)) problems.push_back(std::move(problem));
     PublisherContent::Load((contentDir / ContentFiles::PUBLISHER).string(), problems);
     for (std::string& problem : ColorsContentLoader::Load(contentDir / ContentFiles::COLORS).Problems)
         problems.push_back(std::move(problem));
     for (std::string& problem : StacksConfigLoader::Load(contentDir / ContentFiles::STACKS).Problems)
         problems.push_back(std::move(problem));
+    for (std::string& problem : PlayerMutantsStorageLoader::Load(contentDir / ContentFiles::SKINS).Problems)
+        problems.push_back(std::move(problem));
+    for (std::string& problem : HudContent::Load(contentDir).Problems) problems.push_back(std::move(problem));
+    for (std::string& problem : EconomyContent::Load(contentDir).Problems) problems.push_back(std::move(problem));
     return problems;
 }
 

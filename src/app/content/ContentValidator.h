@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/content/GameContent.h"
+
 namespace cf {
 
-// The whole content check: the game's data (GameContentLoader), the localization tables, the
-// publisher settings, and the battle's colours and stack looks. Run by `cellfront --validate-content [DIR]` and before every start
-// of the game, which refuses to run on content with problems.
+// The whole content check, of every file the game reads: the game's data (GameContentLoader),
+// the localization tables, the publisher settings, the battle's colours and stack looks, the
+// skins, the heads-up display and the economy. Run by `cellfront --validate-content [DIR]` and
+// before every start of the game, which refuses to run on content with problems.
 class ContentValidator {
 public:
     ContentValidator() = delete;
@@ -17,6 +20,9 @@ public:
     // Every problem found in the content folder, each naming its file and field; empty when the
     // content is sound.
     static std::vector<std::string> Validate(const std::filesystem::path& contentDir);
+    // The same, with the game's data as already loaded from the folder: a start of the game
+    // checks the very load it then plays on rather than reading the files twice.
+    static std::vector<std::string> Validate(const std::filesystem::path& contentDir, const GameContentLoad& loaded);
 
     // What is allowed but most likely a slip (GameContentLoad::Warnings); it doesn't stop a game.
     static std::vector<std::string> Warnings(const std::filesystem::path& contentDir);

@@ -6,6 +6,7 @@
 
 #include "app/content/CameraSettings.h"
 #include "app/content/UpgradeTables.h"
+#include "game/flow/GameTimeController.h"
 #include "game/ai/EnemyTuning.h"
 #include "game/map/LevelsDataConfig.h"
 #include "game/map/LevelsStorageDistributor.h"
@@ -23,6 +24,7 @@ struct GameContent {
     RestartGrowFactorConfig RestartFactors;
     EnemyTuning Enemy;
     CameraSettings Camera;
+    GameTimeSettings Time;
 };
 
 // What was read and every problem found, each "<file>: <JSON pointer>: <what>". A part with a

@@ -1,9 +1,11 @@
 #include "app/content/GameContentLoader.h"
 
 #include <set>
+#include <system_error>
 
 #include "app/content/BalanceTablesLoader.h"
 #include "app/content/CameraSettingsLoader.h"
+#include "app/content/TimeSettingsLoader.h"
 #include "app/content/ContentFiles.h"
 #include "app/content/LevelContentChecks.h"
 #include "engine/json/JsonFile.h"
@@ -32,18 +34,19 @@ std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& index
         for (const auto& name : storage["levels"]) {
             if (!name.is_string()) continue;
             const std::filesystem::path path = indexPath.parent_path() / name.get<std::string>();
-            if (seen.insert(path).second) files.push_back(path);
+            std::error_code error;
+            if (!std::filesystem::is_directory(path, error) && seen.insert(path).second) files.push_back(path);
         }
     }
     return files;
 }
 
 // The catalog has reported what is wrong inside each file; these are the checks across fields.
-void CheckLevels(const std::filesystem::path& indexPath, GameContentLoad& result) {
+void CheckLevels(const std::filesystem::path& indexPath, const CameraSettings& camera, GameContentLoad& result) {
     for (const std::filesystem::path& file : LevelFiles(indexPath)) {
         LevelTemplateLoad load = LevelTemplateLoader::Load(file);
         if (!load) continue;
-        Append(result.Problems, LevelContentChecks::Check(*load.Template));
+        Append(result.Problems, LevelContentChecks::Check(*load.Template, camera));
         Append(result.Warnings, LevelContentChecks::Warnings(*load.Template));
     }
 }
@@ -59,7 +62,8 @@ GameContentLoad GameContentLoader::Load(const std::filesystem::path& contentDir)
     Append(result.Problems, std::move(catalog.Problems));
     content.Distributor = std::move(catalog.Distributor);
     content.LevelsData = std::move(catalog.LevelsData);
-    CheckLevels(indexPath, result);
+    content.Camera = CameraSettingsLoader::Load(contentDir / ContentFiles::CAMERA, result.Problems);
+    CheckLevels(indexPath, content.Camera, result);
 
     content.Upgrades = BalanceTablesLoader::LoadUpgrades(contentDir / ContentFiles::UPGRADES, result.Problems);
     content.RestartFactors =
@@ -68,7 +72,7 @@ GameContentLoad GameContentLoader::Load(const std::filesystem::path& contentDir)
     EnemyTuningLoad tuning = EnemyTuningLoader::Load(contentDir / ContentFiles::ENEMY_TUNING);
     Append(result.Problems, std::move(tuning.Problems));
     content.Enemy = tuning.Tuning;
-    content.Camera = CameraSettingsLoader::Load(contentDir / ContentFiles::CAMERA, result.Problems);
+    content.Time = TimeSettingsLoader::Load(contentDir / ContentFiles::TIME, result.Problems);
     return result;
 }
 

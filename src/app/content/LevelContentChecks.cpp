@@ -5,8 +5,14 @@
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
+#include "app/battle/BattleCameraRig.h"
 #include "engine/json/JsonFile.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/camera/Camera.h"
 #include "engine/json/JsonField.h"
 #include "game/ai/EnemySettingsLoader.h"
 #include "game/control/ObstacleGeometry.h"
@@ -90,6 +96,34 @@ void CheckReachable(const LevelTemplate& level, std::vector<std::string>& proble
     }
 }
 
+// A cell the camera doesn't show can't be pressed, and if an enemy holds it the level can't be
+// won. Seen as the level-loading state places the camera, on the authored portrait screen; the
+// whole hit area must be on it.
+void CheckVisible(const LevelTemplate& level, const CameraSettings& settings, std::vector<std::string>& problems) {
+    Scene scene;
+    SceneObject& object = scene.CreateObject("camera");
+    Camera& camera = object.AddComponent<Camera>();
+    camera.FieldOfView = settings.FieldOfView;
+    object.SetRotation(glm::angleAxis(glm::radians(BattleCameraRig::TILT_DEGREES), glm::vec3(1.0f, 0.0f, 0.0f)));
+    object.SetPosition(level.CameraPosition);
+    const glm::vec2 size(camera.ScreenSize());
+    for (std::size_t i = 0; i < level.Cells.size(); ++i) {
+        const CellTemplate& cell = level.Cells[i];
+        for (glm::vec2 edge : {glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1)}) {
+            const glm::vec2 point = cell.Position + edge * cell.HitRadius;
+            const glm::vec3 screen = camera.WorldToScreenPoint({point.x, 0.0f, point.y});
+            if (screen.z > 0.0f && screen.x >= 0.0f && screen.x <= size.x && screen.y >= 0.0f && screen.y <= size.y)
+                continue;
+            problems.push_back(JsonFile::Problem(
+                level.File, CellAt(i) / "position",
+                fmt::format("'{}' is not all in the camera's view: its hit area reaches {:.0f}, {:.0f} on the {} x {} "
+                            "screen (move the cell or /camera)",
+                            cell.Name, screen.x, screen.y, size.x, size.y)));
+            break;
+        }
+    }
+}
+
 bool AnyCellOf(const LevelTemplate& level, bool (*isTeam)(TeamID)) {
     return std::any_of(level.Cells.begin(), level.Cells.end(), [isTeam](const CellTemplate& cell) { return isTeam(cell.Team); });
 }
@@ -109,8 +143,9 @@ std::vector<std::string> LevelContentChecks::Warnings(const LevelTemplate& level
     return warnings;
 }
 
-std::vector<std::string> LevelContentChecks::Check(const LevelTemplate& level) {
+std::vector<std::string> LevelContentChecks::Check(const LevelTemplate& level, const CameraSettings& camera) {
     std::vector<std::string> problems;
+    CheckVisible(level, camera, problems);
     CheckEnemySettings(level, problems);
     CheckOverlaps(level, problems);
     CheckObstacles(level, problems);

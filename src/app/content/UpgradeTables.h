@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "game/economy/UpgradeStatConfig.h"
 #include "game/flow/UpgradeType.h"
 #include "game/units/UpgradeStatLevelsConfig.h"
 
@@ -10,6 +13,7 @@ struct UpgradeTables {
     UpgradeStatLevelsConfig PowerStart;    // Value: troops added to every player cell at start
     UpgradeStatLevelsConfig TroopsGrowth;  // Value: seconds taken off the player's growth interval
     UpgradeStatLevelsConfig PerksFreq;     // Value: shown only; no rule reads it
+    std::vector<UpgradeCardLook> Cards = UpgradeCardLook::Shipped();  // the upgrade bar, in order
 
     const UpgradeStatLevelsConfig& Get(UpgradeType type) const {
         switch (type) {

@@ -13,7 +13,10 @@
 #include "game/ai/EnemiesAI.h"
 #include "game/ai/EnemyDecision.h"
 #include "game/analytics/AnalyticsEvent.h"
+#include "game/economy/ShopManager.h"
+#include "game/economy/UpgradeBarUI.h"
 #include "game/flow/GameStorage.h"
+#include "game/flow/GameTimeController.h"
 #include "game/flow/states/GameServices.h"
 #include "game/map/Level.h"
 #include "game/map/LevelCompleteChecker.h"
@@ -78,6 +81,7 @@ void EventLog::Watch(GameServices& game) {
     WatchOrders(game.Attacker());
     WatchAdverts(game);
     WatchAnalytics(game);
+    WatchEconomy(game);
 }
 
 void EventLog::WatchOrders(const CellsAttacker& attacker) {
@@ -143,6 +147,32 @@ void EventLog::WatchCoins(const GameStorage& storage) {
         .AddTo(_lifetime);
 }
 
+void EventLog::WatchEconomy(GameServices& game) {
+    if (UpgradeBarUI* bar = game.Context().Canvas.UpgradeBar) {
+        bar->Bought()
+            .Subscribe([this](const UpgradeBought& bought) {
+                Write("upgrade_bought", {{"kind", UpgradeTypeName(bought.Type)},
+                                         {"level", bought.Level},
+                                         {"with", bought.AdWatched ? "advert" : "coins"}});
+            })
+            .AddTo(_lifetime);
+    }
+    const auto obtained = [this](const SkinObtained& skin) {
+        Write("skin_obtained", {{"id", skin.Id}, {"way", ToString(skin.How)}});
+    };
+    game.Shop().Obtained().Subscribe(obtained).AddTo(_lifetime);
+    game.PlayerSkin().Obtained().Subscribe(obtained).AddTo(_lifetime);
+    game.Storage()
+        .SkinIndex.Subscribe([this, replayed = false](const std::int32_t& id) mutable {
+            // Like the coins: neither the skin worn now nor what the loading saved game brings is
+            // a skin put on.
+            const bool put = replayed && _coins;
+            replayed = true;
+            if (put) Write("skin_worn", {{"id", id}});
+        })
+        .AddTo(_lifetime);
+}
+
 void EventLog::WatchAdverts(GameServices& game) {
     game.AdsManager()
         .AdvertEvents()
@@ -153,6 +183,32 @@ void EventLog::WatchAdverts(GameServices& game) {
             }
             Write("advert_outcome",
                   {{"kind", ToString(advert.Kind)}, {"place", advert.Place}, {"outcome", ToString(advert.Step)}});
+        })
+        .AddTo(_lifetime);
+    game.IntersitialDispatcher()
+        .WindowEvents()
+        .Subscribe([this](const IntersitialWindowEvent& window) {
+            nlohmann::ordered_json fields = {{"step", ToString(window.WindowStep)}};
+            if (window.WindowStep == IntersitialWindowEvent::Step::Closed) {
+                nlohmann::ordered_json compensation = nlohmann::ordered_json::array();
+                for (const auto& cell : window.Compensation)
+                    compensation.push_back({{"cell", cell.Cell}, {"units", cell.Units}});
+                fields["compensation"] = std::move(compensation);
+            }
+            Write("interstitial_window", std::move(fields));
+        })
+        .AddTo(_lifetime);
+}
+
+void EventLog::WatchTime(const GameTimeController& time) {
+    time.NetworkTimeAttempts()
+        .Subscribe([this](const NetworkTimeEvent& attempt) {
+            Write("network_time", {{"outcome", attempt.Obtained ? "obtained" : "failed"}, {"detail", attempt.Detail}});
+        })
+        .AddTo(_lifetime);
+    time.OnChangeToNextDay()
+        .Subscribe([this, &time](const Unit&) {
+            Write("new_day", {{"date", GameDateTimeText::DateTimeToStr(time.TimeEnterGameToday())}});
         })
         .AddTo(_lifetime);
 }

@@ -17,13 +17,15 @@ namespace cf {
 
 class CellsAttacker;
 class GameServices;
+class GameTimeController;
 class GameStorage;
 class Level;
 class Time;
 
 // A run's events as JSON lines, for reading a game back afterwards: the states entered, the
 // levels built, the player's orders, the enemy's decisions, captures, level ends, coin changes,
-// advert requests and their outcomes, and the analytics events sent. Each line is one object
+// upgrades bought, skins obtained and worn, advert requests and their outcomes, and the
+// analytics events sent. Each line is one object
 // with "frame", "game_time" and "unscaled_time" from the run's Time, "event" (its name) and the
 // event's own fields, and is flushed at once, so a killed run keeps every line written.
 //
@@ -54,6 +56,9 @@ public:
     void Watch(GameServices& game);
     // Writes every order the launcher carries out; the launcher may go first.
     void WatchOrders(const CellsAttacker& attacker);
+    // Writes every attempt at the network time and every new day the controller sees; the
+    // controller may go first.
+    void WatchTime(const GameTimeController& time);
     // For GameServices::Start: writes every state entered. It does nothing once the log is gone.
     StateListener StateEnteredListener();
 
@@ -61,6 +66,7 @@ private:
     void WatchLevel(Level& level, const GameStorage& storage);
     void WatchCoins(const GameStorage& storage);
     void WatchAdverts(GameServices& game);
+    void WatchEconomy(GameServices& game);
     void WatchAnalytics(GameServices& game);
     void WriteLevelBuilt(const Level& level, int levelIndex);
 

@@ -7,9 +7,18 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "framework/camera/Camera.h"
+#include "game/ads/IntersitialMessageUI.h"
 #include "game/economy/OfflineEarningWindowUI.h"
 #include "game/economy/RestartMenuUI.h"
+#include "game/economy/PlayerSkinData.h"
+#include "game/economy/ShopButtonUI.h"
+#include "game/economy/ShopCellUI.h"
+#include "game/economy/ShopManager.h"
+#include "game/economy/ShopWindowUI.h"
+#include "game/economy/SkinCellData.h"
 #include "game/economy/SkinWindowUI.h"
+#include "game/economy/UpgradeBarUI.h"
+#include "game/economy/UpgradeCardUI.h"
 #include "game/economy/WinscreenUI.h"
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/hud/AdOverlayUI.h"
@@ -18,6 +27,7 @@
 #include "game/map/Level.h"
 #include "game/map/MapCell.h"
 #include "game/map/MapCellsContainer.h"
+#include "game/units/UpgradeStatLevelsConfig.h"
 
 namespace cf {
 namespace {
@@ -26,8 +36,12 @@ glm::vec2 Centre(const SDL_FRect& bounds) { return {bounds.x + bounds.w * 0.5f, 
 
 }  // namespace
 
-FlowBot::FlowBot(Runtime& runtime, GameServices& game, std::unique_ptr<IPlayerBot> player)
-    : _runtime(runtime), _game(game), _player(std::move(player)), _finger(runtime.GetPlatform().Events()) {
+FlowBot::FlowBot(Runtime& runtime, GameServices& game, std::unique_ptr<IPlayerBot> player, bool buysUpgrades)
+    : _runtime(runtime),
+      _game(game),
+      _player(std::move(player)),
+      _buysUpgrades(buysUpgrades),
+      _finger(runtime.GetPlatform().Events()) {
     _update = runtime.Updates().Add([this](const Time&) { Look(); });
 }
 
@@ -37,7 +51,9 @@ void FlowBot::Look() {
     const std::string state = _game.Machine()->CurrentStateName();
     const AdOverlayUI* advert = _game.HeadsUpDisplay().AdOverlay;
     const bool advertShowing = advert && advert->IsShowing();
-    if (state == "GameState" && !advertShowing) {
+    const IntersitialMessageUI* message = _game.IntersitialDispatcher().IntersitialMessage();
+    const bool messageShowing = message && message->IsShown();
+    if (state == "GameState" && !advertShowing && !messageShowing) {
         Play();
         return;
     }
@@ -45,13 +61,86 @@ void FlowBot::Look() {
     if (now < _nextLook) return;
     _nextLook = now + LOOK_INTERVAL;
     if (TapWindowButton()) return;
-    if (state == "MainMenuState" && _game.Context().Canvas.TapToStart->Owner().ActiveSelf()) TapMap();
+    if (state == "ShopState") Shop();
+    if (state == "MainMenuState" && _game.Context().Canvas.TapToStart->Owner().ActiveSelf() && !UseMenu()) TapMap();
+}
+
+// The menu's hint takes the first touch; then the upgrades, then now and then the shop.
+bool FlowBot::UseMenu() {
+    const CanvasScreens& screens = _game.Context().Canvas;
+    UpgradeBarUI& bar = *screens.UpgradeBar;
+    if (bar.TutorRunning()) {
+        if (const UiRect* blocker = bar.Blocker().GetComponent<UiRect>()) _finger.Play({Centre(blocker->ScreenBounds())});
+        return true;
+    }
+    if (_buysUpgrades && BuyUpgrade()) return true;
+    const int levelIndex = _game.Storage().LevelIndex.Value();
+    if (levelIndex % SHOP_EVERY != 0 || _shopVisitedAt == levelIndex) return false;
+    _shopVisitedAt = levelIndex;
+    _shopStep = 0;
+    return Tap(screens.ShopButton->Button());
+}
+
+bool FlowBot::BuyUpgrade() {
+    const int coins = _game.Storage().Coins.Value();
+    const UpgradeCardUI* cheapest = nullptr;
+    int cheapestCost = 0;
+    for (const UpgradeCardUI* card : _game.Context().Canvas.UpgradeBar->Cards()) {
+        const UpgradeStatLevelsConfig& table = *card->Config().LevelsConfig;
+        int level = 0;
+        _game.Storage().UpgradeLevels.TryGetValue(card->Config().Type, level);
+        if (level >= table.Count() - 1) continue;
+        const int cost = table.GetData(level).Cost;
+        if (cost > coins || (cheapest && cost >= cheapestCost)) continue;
+        cheapest = card;
+        cheapestCost = cost;
+    }
+    return cheapest && Tap(cheapest->Button());
+}
+
+// One visit: the first skin open to have (a video gets it when the button comes), then the
+// newest skin owned, then back.
+void FlowBot::Shop() {
+    ShopManager& shop = _game.Shop();
+    ShopWindowUI* window = shop.Window();
+    if (!window || !window->IsOpen()) return;
+    const std::vector<ShopCellUI*>& cells = window->Cells();
+    auto cellOf = [&](auto wanted) -> ShopCellUI* {
+        ShopCellUI* found = nullptr;
+        for (ShopCellUI* cell : cells)
+            if (cell->Data() && wanted(*cell->Data())) found = found ? found : cell;
+        return found;
+    };
+    switch (_shopStep++) {
+        case 0:
+            if (ShopCellUI* open = cellOf([](const SkinCellData& d) { return d.CanOpen() && !d.InCollection().Value(); }))
+                Tap(open->Button());
+            return;
+        case 1:
+            if (window->EquipButton().Interactable()) Tap(window->EquipButton());
+            return;
+        case 2: {
+            ShopCellUI* newest = nullptr;
+            const std::vector<int>& owned = _game.Storage().Skins.List();
+            for (auto id = owned.rbegin(); id != owned.rend() && !newest; ++id)
+                newest = cellOf([&](const SkinCellData& d) { return d.SkinData().ID() == *id; });
+            if (newest) Tap(newest->Button());
+            return;
+        }
+        default:
+            Tap(window->BackButton());
+    }
 }
 
 // The topmost window first: an advert covers everything, the menus cover the level.
 bool FlowBot::TapWindowButton() {
     if (const AdOverlayUI* advert = _game.HeadsUpDisplay().AdOverlay; advert && advert->IsShowing()) {
         if (advert->Remaining() <= 0.0f) Tap(advert->CloseButton());
+        return true;
+    }
+    if (const IntersitialMessageUI* message = _game.IntersitialDispatcher().IntersitialMessage();
+        message && message->IsShown()) {
+        Tap(message->Button());
         return true;
     }
     const CanvasScreens& screens = _game.Context().Canvas;

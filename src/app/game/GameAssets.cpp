@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/content/ContentFiles.h"
 #include "engine/core/Log.h"
 #include "game/economy/EconomyContent.h"
 #include "game/economy/PlayerMutantsStorageLoader.h"
@@ -24,9 +25,9 @@ Load Reported(Load load) {
 GameAssets::GameAssets(const std::filesystem::path& contentDir)
     : Hud(Reported(HudContent::Load(contentDir)).Settings),
       Economy(Reported(EconomyContent::Load(contentDir)).Settings),
-      Skins(Reported(PlayerMutantsStorageLoader::Load(contentDir / "skins.json")).Skins),
+      Skins(Reported(PlayerMutantsStorageLoader::Load(contentDir / ContentFiles::SKINS)).Skins),
       Texts(Reported(LocalizationContent::Load(contentDir)).Config) {
-    ColorsContentLoad colors = Reported(ColorsContentLoader::Load(contentDir / "colors.json"));
+    ColorsContentLoad colors = Reported(ColorsContentLoader::Load(contentDir / ContentFiles::COLORS));
     Colors = colors.Content.Scheme;
     Battle = colors.Content.Palette;
 }

@@ -2,6 +2,7 @@
 
 #include "app/content/GameContent.h"
 #include "app/game/EventLog.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/Runtime.h"
 
 namespace cf {
@@ -17,21 +18,24 @@ GameSetup GameComposition::Setup(Runtime& runtime, PrefsStore& prefs, PublisherS
         .Content = GameContentParts{_content.Distributor, _content.LevelsData, _content.Upgrades.PowerStart,
                                     _content.Upgrades.TroopsGrowth, _content.RestartFactors, _content.Enemy,
                                     _assets.Colors, _assets.Hud, _assets.Battle, _assets.Economy, _assets.Skins,
-                                    _content.Camera.FieldOfView},
+                                    _content.Camera.FieldOfView, &_content.Upgrades.PerksFreq,
+                                    _content.Upgrades.Cards},
         .Publisher = GamePublisherParts::Of(publisher),
         .Feedback = feedback,
         .Network = _network,
     };
 }
 
-void GameComposition::Start(GameServices& game, EventLog* log, std::function<void(const std::string&)> onStateEntered) {
-    if (!log) {
-        game.Start(std::move(onStateEntered));
-        return;
+void GameComposition::Start(GameServices& game, PrefsStore& prefs, EventLog* log,
+                            std::function<void(const std::string&)> onStateEntered) {
+    std::function<void(const std::string&)> written;
+    if (log) {
+        log->Watch(game);
+        written = log->StateEnteredListener();
     }
-    log->Watch(game);
-    game.Start([written = log->StateEnteredListener(), then = std::move(onStateEntered)](const std::string& state) {
-        written(state);
+    game.Start([&prefs, written = std::move(written), then = std::move(onStateEntered)](const std::string& state) {
+        if (written) written(state);
+        prefs.Checkpoint();
         if (then) then(state);
     });
 }

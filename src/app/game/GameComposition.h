@@ -35,8 +35,11 @@ public:
     const GameAssets& Assets() const { return _assets; }
 
     // Starts `game`, with `log` (when there is one) watching it from its first state on;
-    // `onStateEntered` (may be empty) hears every state entered after the log has.
-    static void Start(GameServices& game, EventLog* log, std::function<void(const std::string&)> onStateEntered);
+    // `onStateEntered` (may be empty) hears every state entered after the log has. A change of
+    // state (a level's end, a menu, the next level's loading) is a calm moment, when `prefs`
+    // checkpoints its WAL instead of some write in the middle of play.
+    static void Start(GameServices& game, PrefsStore& prefs, EventLog* log,
+                      std::function<void(const std::string&)> onStateEntered);
 
 private:
     const GameContent& _content;

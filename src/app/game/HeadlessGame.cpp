@@ -56,8 +56,8 @@ public:
                                                                                     Language::English);
         if (!request.EventLogPath.empty()) _eventLog = std::make_unique<EventLog>(request.EventLogPath, runtime.GetTime());
         _game = std::make_unique<GameServices>(_composition.Setup(runtime, _prefs, _publisher, _feedback));
-        GameComposition::Start(*_game, _eventLog.get(), [this](const std::string& state) { Entered(state); });
-        _bot = std::make_unique<FlowBot>(runtime, *_game, std::move(bot));
+        GameComposition::Start(*_game, _prefs, _eventLog.get(), [this](const std::string& state) { Entered(state); });
+        _bot = std::make_unique<FlowBot>(runtime, *_game, std::move(bot), request.BuysUpgrades);
     }
 
     ~GameRun() {
@@ -74,6 +74,11 @@ public:
                 return false;
             }
             _runtime.StepOnce();
+            if (_runtime.QuitRequested()) {
+                // Leaving here tears the game down as a quit does, which saves what a quit saves.
+                Log::Warning("The run was stopped before its last level");
+                return false;
+            }
             if (Stuck()) return false;
         }
         return true;

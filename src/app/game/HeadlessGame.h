@@ -25,6 +25,7 @@ struct GameRunRequest {
     PublisherSettings Publisher;
     std::filesystem::path EventLogPath;  // non-empty: every event of the game, one JSON line each
     bool Offline = false;              // the device has no network all run long
+    bool BuysUpgrades = true;            // the bot buys the upgrades its coins pay for
 };
 
 // How one level went. Won unset: undecided when the run ended.

@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include <SDL_keyboard.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace cf {
 namespace {
@@ -70,6 +71,9 @@ LineParse ParseLine(std::string_view line, const std::vector<std::string_view>& 
         command.Type = verb == "key" ? ScriptCommand::Kind::Key : ScriptCommand::Kind::Screenshot;
         command.Text = std::string(Rest(line, verb));
         if (command.Text.empty()) return Fail(std::string(verb) + (verb == "key" ? " needs a key name" : " needs a file path"));
+        // A misspelt key would be pressed as nothing at all.
+        if (command.Type == ScriptCommand::Kind::Key && SDL_GetKeyFromName(command.Text.c_str()) == SDLK_UNKNOWN)
+            return Fail("key: '" + command.Text + "' is not a key name (SDL's names: Escape, Space, AC Back, ...)");
         return {command, {}};
     }
     if (verb != "wait" && verb != "tap" && verb != "drag") return Fail("unknown command '" + std::string(verb) + "'");
@@ -121,14 +125,12 @@ AutomationScript AutomationScript::Parse(std::string_view text, std::string_view
 }
 
 std::optional<AutomationScript> AutomationScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("Can't read the automation script " + file.string());
+    TextFileRead read = ReadTextFile(file);
+    if (!read) {
+        Log::Error("Can't read the automation script " + file.string() + ": " + read.Error);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(*read.Text, file.string());
 }
 
 }  // namespace cf

@@ -16,13 +16,18 @@
 #include "framework/input/InputObserver.h"
 #include "framework/storage/IStorageProperty.h"
 #include "framework/ui/Vibrator.h"
+#include "game/economy/ShopManager.h"
+#include "game/economy/ShopSkinUnit.h"
+#include "game/control/TutorialUI.h"
 #include "game/flow/DVR.h"
 #include "game/flow/states/GameQualityBootstrap.h"
+#include "game/frontend/services/DebugOverlay.h"
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/audio/AudioMrg.h"
 #include "game/frontend/hud/GameLoaderUI.h"
 #include "game/frontend/hud/LoadingScreenBuilder.h"
 #include "game/frontend/localization/LocalizationService.h"
+#include "game/units/MutantUnit.h"
 
 namespace cf {
 namespace {
@@ -67,6 +72,10 @@ WindowGame::WindowGame(Runtime& runtime, const GameContent& content, PrefsStore&
     if (_settings.LevelIndex) prefs.SetInt(StorageKeyOf("LevelIndex"), *_settings.LevelIndex);
     _frame.Add(runtime.Updates().Add([this](const Time& time) { _publisher.Update(time.UnscaledDeltaTime()); }));
     _frame.Add(runtime.Updates().Add([this](const Time&) { _prefs.WritePending(); }));
+    // Going to the background is a calm moment, and maybe the last one before the system ends us.
+    _frame.Add(runtime.PausedAsObservable().Subscribe([this](const bool& paused) {
+        if (paused) _prefs.Checkpoint();
+    }));
 
     _services = &runtime.GetScene().CreateObject("Services");
     _services->DontDestroyOnLoad();
@@ -92,6 +101,7 @@ WindowGame::~WindowGame() {
     _frame.Dispose();
     _stepClock.Dispose();
     _bot.reset();
+    _gameTime.reset();
     _game.reset();
     InputObserver::SetUiHitTest({});
     // The interface's objects refer to this game's storage and settings: they go now, not at
@@ -122,15 +132,34 @@ void WindowGame::StartGame() {
     _game = std::make_unique<GameServices>(_composition.Setup(_runtime, _prefs, _publisher, _feedback));
     _game->GameCanvas().SetTextRenderer(_runtime.GetPlatform().Text());
     _game->LevelBuilder().AddPartsBuilder(_view.PartsBuilder());
+    _view.ListenFor(_game->Tutor().TutorSelectionData);
     _view.ListenFor(_game->Selector().Data);
+    ShowShopPreview();
+    if (_settings.Debug) _game->DebugTools().ShowAccessPoint(true);
     FollowScreen();
     if (!_settings.EventLogPath.empty())
         _eventLog = std::make_unique<EventLog>(_settings.EventLogPath, _runtime.GetTime());
-    GameComposition::Start(*_game, _eventLog.get(), _settings.OnStateEntered);
+    GameComposition::Start(*_game, _prefs, _eventLog.get(), _settings.OnStateEntered);
     _loadingAds.PassOn();
     _frame.Add(_game->Context().GameQuality.Outliner().Subscribe([this](bool on) { _view.SetOutlineEnabled(on); }));
+    _gameTime = std::make_unique<GameTimeController>(_runtime.GetTime(), _runtime.GetScheduler(), _prefs, _settings.Time,
+                                                     &GameTimeController::DeviceLocalNow);
+    if (_eventLog) _eventLog->WatchTime(*_gameTime);
+    _gameTime->Start();
     if (std::unique_ptr<IPlayerBot> bot = BotFor(_settings.Bot))
         _bot = std::make_unique<FlowBot>(_runtime, *_game, std::move(bot));
+}
+
+// The shop's preview stack is drawn with the battle's views, and its look changes with a burst.
+void WindowGame::ShowShopPreview() {
+    ShopSkinUnit* preview = _game->Shop().SkinUnit();
+    if (!preview) return;
+    const CellsColorsScheme* colors = &_composition.Assets().Colors;
+    preview->SetViewAttacher([this, colors](MutantUnit& unit) { _view.Views().AttachUnitView(unit, colors); });
+    _frame.Add(preview->LookChanged().Subscribe([this, preview](cf::Unit) {
+        if (MutantUnit* unit = preview->Unit())
+            _view.Effects().PlayBonus(unit->Object().Position() + glm::vec3(0.0f, 0.6f, 0.0f), 1.4f);
+    }));
 }
 
 // The camera's framing and the canvas follow the window's size. On a screen wider than the

@@ -12,6 +12,7 @@
 #include "app/window/SaveNotice.h"
 #include "engine/core/Disposable.h"
 #include "game/frontend/hud/IHudAdsBridge.h"
+#include "game/flow/GameTimeController.h"
 #include "game/frontend/localization/Language.h"
 #include "game/map/presentation/BattleView.h"
 #include "publisher/PublisherServices.h"
@@ -39,6 +40,8 @@ struct WindowGameSettings {
     PublisherSettings Publisher;       // remote values, adverts, analytics, channel
     std::filesystem::path EventLogPath;  // non-empty: every event of the game, one JSON line each
     bool Offline = false;              // the device has no network all run long
+    bool Debug = false;                // the debug overlay's access point shows from the start
+    GameTimeSettings Time;               // the trusted time's server; none: the device's clock
     // Told of every state the game enters, by class name, from the first on; may be empty.
     std::function<void(const std::string&)> OnStateEntered;
 };
@@ -73,6 +76,7 @@ public:
 private:
     void ShowLoadingScreen();
     void StartGame();
+    void ShowShopPreview();
     void FollowScreen();
     void Draw(Renderer& renderer);
 
@@ -91,6 +95,7 @@ private:
     bool _loaded = false;
     std::unique_ptr<EventLog> _eventLog;
     std::unique_ptr<GameServices> _game;
+    std::unique_ptr<GameTimeController> _gameTime;  // for the whole run, from the game's start
     std::unique_ptr<FlowBot> _bot;
     SaveNotice _saveNotice;
     CompositeDisposable _frame;

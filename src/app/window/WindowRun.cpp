@@ -45,6 +45,8 @@ int WindowRun::Play(const GameContent& content, WindowRunOptions options) {
             scriptUpdate = runtime->Updates().Add([&script](const Time& time) { script->Update(time.UnscaledDeltaTime()); });
         runtime->Run();
     }
+    // The game is gone and its save written; the process ends as soon as this returns.
+    runtime->GetPlatform().LeaveAudioToExit();
     if (options.FrameStats) std::cout << stats.Report() << std::endl;
     return EXIT_SUCCESS;
 }

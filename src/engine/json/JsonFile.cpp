@@ -1,23 +1,23 @@
 #include "engine/json/JsonFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include <fmt/format.h>
 
+#include "engine/core/TextFile.h"
+
 namespace cf {
 namespace {
+
+using json = nlohmann::json;
 
 struct Position {
     std::size_t line = 1;
     std::size_t column = 1;
 };
 
-// nlohmann reports the 1-based byte of the last character read; lines and columns are what an
-// author can find in an editor.
+// `byte` is 1-based, as nlohmann counts; lines and columns are what an author can find in an
+// editor.
 Position PositionOf(std::string_view text, std::size_t byte) {
     std::size_t index = std::min(byte > 0 ? byte - 1 : 0, text.size());
     auto before = text.substr(0, index);
@@ -29,31 +29,77 @@ Position PositionOf(std::string_view text, std::size_t byte) {
 }
 
 // "[json.exception.parse_error.101] parse error at line 1, column 5: syntax error ..." keeps
-// only what follows the position, which we give ourselves.
+// only what follows the position, which we give ourselves; other exceptions lose their tag.
 std::string_view Reason(std::string_view what) {
     auto start = what.find("parse error");
-    if (start == std::string_view::npos) return what;
+    if (start == std::string_view::npos) {
+        auto tag = what.find("] ");
+        return what.starts_with("[json.exception.") && tag != std::string_view::npos ? what.substr(tag + 2) : what;
+    }
     auto colon = what.find(": ", start);
     return colon == std::string_view::npos ? what : what.substr(colon + 2);
 }
 
+// Nothing authored nests this deep; printing or walking a deeper document could exhaust the stack.
+constexpr std::size_t MAX_DEPTH = 256;
+
+// The 1-based byte of the first bracket that opens a level past MAX_DEPTH, or 0.
+std::size_t TooDeepAt(std::string_view text) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MAX_DEPTH) return i + 1;
+        } else if (c == ']' || c == '}') {
+            if (depth > 0) --depth;
+        }
+    }
+    return 0;
+}
+
+// nlohmann's document builder, with the position of a failure kept instead of thrown away: a
+// number out of range ("1e400") fails with an out_of_range exception that carries none.
+class DocumentBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
+public:
+    explicit DocumentBuilder(json& result) : json_sax_dom_parser(result, false) {}
+
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+        // A bad number is reported once the lexer has read all of it: point at its start.
+        FailedAt = error.id == 406 && position >= token.size() ? position - token.size() + 1 : position;
+        Why = Reason(error.what());
+        return false;
+    }
+
+    std::size_t FailedAt = 0;  // 1-based byte
+    std::string Why;
+};
+
 }  // namespace
 
 JsonLoadResult JsonFile::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, fmt::format("{}: can't open: {}", path.string(), std::strerror(errno))};
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return {std::nullopt, fmt::format("{}: can't read", path.string())};
-    return Parse(text, path.string());
+    TextFileRead file = ReadTextFile(path);
+    if (!file) return {std::nullopt, fmt::format("{}: {}", path.string(), file.Error)};
+    return Parse(*file.Text, path.string());
 }
 
 JsonLoadResult JsonFile::Parse(std::string_view text, std::string_view name) {
-    try {
-        return {nlohmann::json::parse(text), {}};
-    } catch (const nlohmann::json::parse_error& error) {
-        auto position = PositionOf(text, error.byte);
-        return {std::nullopt, fmt::format("{}:{}:{}: {}", name, position.line, position.column, Reason(error.what()))};
-    }
+    const auto failure = [&](std::size_t byte, std::string_view why) {
+        const Position position = PositionOf(text, byte);
+        return JsonLoadResult{std::nullopt, fmt::format("{}:{}:{}: {}", name, position.line, position.column, why)};
+    };
+    if (const std::size_t deep = TooDeepAt(text))
+        return failure(deep, fmt::format("nested more than {} levels deep", MAX_DEPTH));
+    json document;
+    DocumentBuilder builder(document);
+    if (!json::sax_parse(text, &builder)) return failure(builder.FailedAt, builder.Why);
+    return {std::move(document), {}};
 }
 
 std::string JsonFile::Problem(std::string_view name, const nlohmann::json::json_pointer& at, std::string_view problem) {

@@ -17,6 +17,9 @@ public:
     // Adds `realElapsed` seconds (negative or NaN counts as 0) and returns how many steps of
     // Step() seconds to take now.
     int Accumulate(double realElapsed);
+    // The next Accumulate takes one step more than the time gives: a run's first frame is then
+    // drawn at once rather than a step's time after the start.
+    void OweStep() { _carried += _step; }
 
     double Step() const { return _step; }
     double Carried() const { return _carried; }  // seconds kept for the next call, below Step()

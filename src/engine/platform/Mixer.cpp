@@ -60,9 +60,19 @@ Mixer::~Mixer() {
     Mix_HaltMusic();
     _sounds.clear();
     _music.clear();
+    if (_leftToExit) return;
     Mix_CloseAudio();
     Mix_Quit();
     g_deviceTaken = false;
+}
+
+void Mixer::LeaveDeviceToExit() {
+    if (!_open) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    // With nothing playing the audio thread mixes silence from the mixer's own state, which is
+    // never torn down, until the process ends.
+    _leftToExit = true;
 }
 
 const SoundClip& Mixer::LoadChunk(const std::string& path) {

@@ -40,6 +40,12 @@ public:
 
     bool IsSilent() const { return !_open; }
 
+    // For a process about to end: stops every sound, and the
+    // destructor then leaves the device open for the system to take with the process. Closing
+    // it waits for the audio thread to finish its buffer, tens of milliseconds at quit. After
+    // this no mixer in the process can have the device.
+    void LeaveDeviceToExit();
+
     // Loaded once per path and kept. A file that is missing or can't be decoded is reported
     // once, naming the path, and gives an empty clip.
     const SoundClip& LoadChunk(const std::string& path);
@@ -93,6 +99,7 @@ private:
     void ApplyVolumes() const;
     Parameter* Find(std::string_view name);
 
+    bool _leftToExit = false;
     bool _open;
     bool _paused = false;
     int _maxChannels;

@@ -20,6 +20,11 @@ std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options) {
     return platform;
 }
 
+void Platform::LeaveAudioToExit() {
+    _mixer->LeaveDeviceToExit();
+    _context->LeaveAudioToExit();
+}
+
 bool Platform::StartDrawing(const PlatformOptions& options) {
     if (!options.Headless) {
         _window = Window::Create(options.Window);

@@ -52,6 +52,10 @@ public:
     Haptics& Haptic() { return *_haptics; }
     PerformanceClock& Clock() { return _clock; }
 
+    // The process ends right after this platform: the audio device is silenced and left open
+    // for the system to close, which saves the wait for the audio thread at quit.
+    void LeaveAudioToExit();
+
 private:
     Platform() = default;
     bool StartDrawing(const PlatformOptions& options);

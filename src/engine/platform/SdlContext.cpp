@@ -53,10 +53,13 @@ std::unique_ptr<SdlContext> SdlContext::Create(const SdlContextOptions& options)
 }
 
 SdlContext::~SdlContext() {
-    Shut(_flags);
+    Started shut = _flags;
+    shut.audio = shut.audio && !_audioLeftToExit;
+    Shut(shut);
     if (--g_liveContexts == 0) {
         IMG_Quit();
-        SDL_Quit();
+        // SDL_Quit would shut the audio down after all; everything else is shut already.
+        if (!_audioLeftToExit) SDL_Quit();
     }
 }
 

@@ -32,6 +32,10 @@ public:
     bool HasImages() const { return _flags.images; }  // SDL_image with PNG
     bool HasText() const { return _flags.text; }      // SDL_ttf
 
+    // For a process about to end with its audio device left open (Mixer::LeaveDeviceToExit):
+    // the audio and SDL itself are not shut down, which would close the device and wait for it.
+    void LeaveAudioToExit() { _audioLeftToExit = true; }
+
 private:
     struct Started {
         bool events = false;
@@ -47,6 +51,7 @@ private:
     static void Shut(const Started& started);
 
     Started _flags;
+    bool _audioLeftToExit = false;
 };
 
 }  // namespace cf

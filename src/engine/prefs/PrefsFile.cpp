@@ -95,6 +95,10 @@ Opened UseWal(Db db) {
         return Fail(Failure::Unavailable, "it can't be switched to WAL journaling");
     rc = sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return FailFromCode(db.get(), rc);
+    // A checkpoint copies the WAL into the file and syncs both, milliseconds on an ordinary disk;
+    // the store makes them itself at calm moments instead of inside whichever write fills the WAL.
+    rc = sqlite3_wal_autocheckpoint(db.get(), 0);
+    if (rc != SQLITE_OK) return FailFromCode(db.get(), rc);
     return Opened{std::move(db)};
 }
 
@@ -136,6 +140,13 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
 bool Exists(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
+}
+
+// No file yet, or an empty one: there is nothing in it to check, nor to leave as it was.
+bool IsNewFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    return ec ? !Exists(path) : size == 0;
 }
 
 // A name for which neither the file nor its -wal or -shm exists yet.
@@ -187,10 +198,18 @@ void DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 Opened Open(const std::filesystem::path& path) {
     if (!HasDatabaseHeader(path)) return Fail(Failure::Damaged, "it is not an SQLite database");
+    const bool fresh = IsNewFile(path);
     auto opened = Connect(path.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!opened.db) return opened;
     // SQLite quietly opens a file it may not write read-only; every save would then fail.
     if (sqlite3_db_readonly(opened.db.get(), "main") == 1) return Fail(Failure::Unavailable, "the file is read-only");
+    // A new file is switched to WAL before its table is made, so the table is one cheap WAL
+    // commit rather than a rollback journal's several syncs.
+    if (fresh) {
+        opened = UseWal(std::move(opened.db));
+        if (!opened.db) return opened;
+        return CheckSchema(std::move(opened.db));
+    }
     opened = CheckSchema(std::move(opened.db));
     if (!opened.db) return opened;
     opened = CheckIntegrity(std::move(opened.db));

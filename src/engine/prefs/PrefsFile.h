@@ -34,7 +34,9 @@ struct Opened {
 
 // Opens `path` (creating an empty store when there is no file) and checks that it is a sound
 // preferences store: readable, writable, exactly our one table, passing the integrity check.
-// Only then is it switched to WAL, so a file that fails is left as it was found. A failure is
+// Only then is it switched to WAL, so a file that fails is left as it was found (a new, empty
+// file has nothing to check and is switched first). The WAL is never checkpointed by SQLite on
+// its own; the caller does it (sqlite3_wal_checkpoint_v2). A failure is
 // Damaged only when the file itself proves it; anything the disk or the system may mend
 // (permissions, space, I/O errors, locks) is Unavailable.
 Opened Open(const std::filesystem::path& path);

@@ -49,6 +49,10 @@ std::filesystem::path HomeFolder() {
 // At quit the pending writes may wait this long for another process's write lock.
 constexpr int QUIT_BUSY_TIMEOUT_MS = 500;
 
+// Writes after which the store checkpoints by itself, for a game that never comes to a calm
+// moment; a write is one or two pages of the WAL.
+constexpr int WRITES_BEFORE_FORCED_CHECKPOINT = 2000;
+
 }  // namespace
 
 void PrefsStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -290,7 +294,7 @@ bool PrefsStore::Put(std::string_view key, ValueView value) {
         _pending.Put(key, owned());
         return Flush(0);
     }
-    if (Step(key, value) == SQLITE_DONE) return true;
+    if (Step(key, value) == SQLITE_DONE) return Written();
     ReportFailedWrite(key);
     _pending.Put(key, owned());
     return false;
@@ -324,6 +328,29 @@ bool PrefsStore::Flush(int busyTimeoutMs) {
     Log::Infof("The preferences store{} has saved {} value(s) that had failed to write: {}", Where(), _pending.Count(),
                _pending.Keys());
     _pending.Clear();
+    return Written();
+}
+
+bool PrefsStore::Written() {
+    if (++_writesSinceCheckpoint >= WRITES_BEFORE_FORCED_CHECKPOINT) Checkpoint();
+    return true;
+}
+
+bool PrefsStore::Checkpoint() {
+    if (!_db || _path.empty()) return true;
+    int logFrames = 0;
+    int copiedFrames = 0;
+    // Passive: a reader in another process (the sqlite3 tool) is never waited for; what it still
+    // needs is copied at the next checkpoint.
+    int rc = sqlite3_wal_checkpoint_v2(_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
+    if (rc == SQLITE_BUSY) return false;  // another process checkpoints right now
+    if (rc != SQLITE_OK) {
+        Log::Warningf("Can't checkpoint the preferences store{}: {}; its writes stay in the WAL", Where(),
+                      sqlite3_errmsg(_db.get()));
+        return false;
+    }
+    if (copiedFrames < logFrames) return false;
+    _writesSinceCheckpoint = 0;
     return true;
 }
 
@@ -411,7 +438,7 @@ bool PrefsStore::DeleteAll() {
         return false;
     }
     if (_pending.Empty()) {
-        if (StepDeleteAll() == SQLITE_DONE) return true;
+        if (StepDeleteAll() == SQLITE_DONE) return Written();
         ReportFailedWrite("(all keys)");
         _pending.ClearAll();
         return false;

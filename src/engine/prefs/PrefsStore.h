@@ -93,6 +93,14 @@ public:
     // Cheap when nothing is pending. True when nothing is pending any more.
     bool WritePending();
 
+    // Copies the writes gathered in the WAL into the file itself. That costs milliseconds (it
+    // syncs), so SQLite is not left to do it inside some write in the middle of play: the game
+    // calls this at calm moments (a level's end, a pause); the store does it itself only when
+    // very many writes have gathered, and closing the file does it at quit. Nothing is lost
+    // between two checkpoints: a write is in the WAL once it has returned true. True when the
+    // WAL is all in the file (or there is no file).
+    bool Checkpoint();
+
     SaveState State() const;
     // The file behind the store; empty when it lives in memory (also as a copy of a file).
     const std::filesystem::path& Path() const { return _path; }
@@ -117,6 +125,8 @@ private:
     int Step(std::string_view key, ValueView value);
     int StepDeleteAll();
     bool Flush(int busyTimeoutMs);
+    // Counts a committed write toward the next checkpoint; true.
+    bool Written();
     void ReportFailedWrite(std::string_view key) const;
     template <class OnValue>
     void Read(std::string_view key, OnValue onValue) const;
@@ -128,6 +138,7 @@ private:
     SaveLock _lock;
     PendingWrites _pending;
     PrefsFile::Db _db;
+    int _writesSinceCheckpoint = 0;
     Statement _upsert;
     Statement _select;
     Statement _delete;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/loop/FixedStepClock.h"
+#include "engine/platform/StopSignal.h"
 
 namespace cf {
 namespace {
@@ -48,7 +49,7 @@ Runtime::~Runtime() {
 void Runtime::PollInput() {
     const InputState& input = _platform->Events().PollEvents();
     _platform->Haptic().Update(_time.UnscaledDeltaTime());
-    if (input.QuitRequested) _quitRequested = true;
+    if (input.QuitRequested || StopSignal::Received() != 0) _quitRequested = true;
     for (AppEvent event : input.AppEvents) {
         switch (event) {
             case AppEvent::FocusLost:
@@ -88,6 +89,7 @@ void Runtime::StepOnce() {
 void Runtime::Run() {
     const bool realTime = _platform->GetWindow() != nullptr;
     FixedStepClock clock;
+    clock.OweStep();
     _platform->Clock().Lap();
     while (!_quitRequested && !FrameLimitReached()) {
         if (!realTime) {

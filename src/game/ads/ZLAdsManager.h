@@ -103,6 +103,10 @@ public:
     // Full-screen adverts open now.
     int OpenAdverts() const { return _pause.OpenCount(); }
 
+    // A keyboard test switch (the M key) for the internet state the bridge reports; nothing in
+    // this build reads it.
+    static inline bool isInternetReady = true;
+
     static void showRewarded(std::string_view place, std::function<void(bool)> onCloseCallback);
     static bool showInterstitial(std::string_view place, std::function<void(bool)> onCloseCallback = {});
     static bool isRewardedAvailable(std::string_view place);

@@ -282,4 +282,50 @@ UiImage::Painter PowerUp(Color disc, Color arrow) {
     };
 }
 
+UiImage::Painter TickBadge(Color disc, Color tick) {
+    return [disc, tick](UiPainter& painter) {
+        const float r = Side(painter) * 0.5f;
+        painter.FillEllipse({0.0f, 0.0f}, glm::vec2(r), disc);
+        painter.DrawLine(glm::vec2(-0.42f, 0.02f) * r, glm::vec2(-0.12f, -0.3f) * r, r * 0.2f, tick);
+        painter.DrawLine(glm::vec2(-0.12f, -0.3f) * r, glm::vec2(0.45f, 0.34f) * r, r * 0.2f, tick);
+    };
+}
+
+UiImage::Painter Padlock(Color body, Color shackle) {
+    return [body, shackle](UiPainter& painter) {
+        const float s = Side(painter);
+        painter.FillArc({0.0f, 0.08f * s}, 0.17f * s, 0.27f * s, 0.0f, 180.0f, shackle);
+        painter.FillRoundedRect(glm::vec2(-0.36f, -0.46f) * s, glm::vec2(0.72f, 0.56f) * s, 0.1f * s, body);
+        painter.FillEllipse({0.0f, -0.16f * s}, glm::vec2(0.07f * s), shackle);
+    };
+}
+
+UiImage::Painter BackArrow(Color color) {
+    return [color](UiPainter& painter) {
+        const float s = Side(painter);
+        const std::array<glm::vec2, 3> head{glm::vec2{-0.4f, 0.0f} * s, glm::vec2{0.02f, -0.34f} * s,
+                                            glm::vec2{0.02f, 0.34f} * s};
+        painter.FillPolygon(head, color);
+        FillRounded(painter, glm::vec2(-0.05f, -0.12f) * s, glm::vec2(0.45f, 0.24f) * s, 0.06f * s, color);
+    };
+}
+
+UiImage::Painter StarBadge(Color disc, Color star) {
+    return [disc, star](UiPainter& painter) {
+        const float r = Side(painter) * 0.5f;
+        painter.FillEllipse({0.0f, 0.0f}, glm::vec2(r), disc);
+        // Five triangles from the centre to each point, over a pentagon core: all convex.
+        const float outer = r * 0.72f;
+        const float inner = r * 0.3f;
+        std::array<glm::vec2, 5> core{};
+        for (int i = 0; i < 5; ++i) core[i] = Polar(inner, PI * 0.5f + PI * 0.4f * static_cast<float>(i) + PI * 0.2f);
+        painter.FillPolygon(core, star);
+        for (int i = 0; i < 5; ++i) {
+            const float at = PI * 0.5f + PI * 0.4f * static_cast<float>(i);
+            const std::array<glm::vec2, 3> point{Polar(outer, at), Polar(inner, at + PI * 0.2f), Polar(inner, at - PI * 0.2f)};
+            painter.FillPolygon(point, star);
+        }
+    };
+}
+
 }  // namespace cf::EconomyArt

@@ -49,6 +49,14 @@ UiImage::Painter Ribbon(Color face, Color edge, Color tail);
 UiImage::Painter SkipChevrons(Color color);
 // A round gauge with a rising arrow: more troops at the start.
 UiImage::Painter PowerUp(Color disc, Color arrow);
+// A tick on a disc: owned, chosen.
+UiImage::Painter TickBadge(Color disc, Color tick);
+// A padlock: not to be had yet.
+UiImage::Painter Padlock(Color body, Color shackle);
+// An arrow pointing left: back.
+UiImage::Painter BackArrow(Color color);
+// A five-pointed star on a disc: perks.
+UiImage::Painter StarBadge(Color disc, Color star);
 
 }  // namespace EconomyArt
 }  // namespace cf

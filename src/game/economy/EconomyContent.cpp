@@ -154,7 +154,7 @@ EconomyContentLoad EconomyContent::FromJson(const nlohmann::json& document, std:
         return load;
     }
     EconomySettings& s = load.Settings;
-    reader.CheckKnown(document, JsonPointer(), {"rewardBar", "coinsSpreader", "winscreenMap", "restartMenu", "skip"});
+    reader.CheckKnown(document, JsonPointer(), {"rewardBar", "coinsSpreader", "winscreenMap", "restartMenu", "skip", "shop"});
     Section(reader, document, "rewardBar",
             [&](const json& j, const JsonPointer& at) { ReadRewardBar(reader, j, at, s.RewardBar); });
     Section(reader, document, "coinsSpreader",
@@ -167,6 +167,10 @@ EconomyContentLoad EconomyContent::FromJson(const nlohmann::json& document, std:
     Section(reader, document, "skip", [&](const json& j, const JsonPointer& at) {
         reader.CheckKnown(j, at, {"showDelay"});
         Bounded(reader, j, at, "showDelay", s.Skip.ShowDelay, 0.0, true);
+    });
+    Section(reader, document, "shop", [&](const json& j, const JsonPointer& at) {
+        reader.CheckKnown(j, at, {"skinChangeDuration"});
+        Bounded(reader, j, at, "skinChangeDuration", s.Shop.SkinChangeDuration, 0.0, false);
     });
     return load;
 }

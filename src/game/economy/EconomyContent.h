@@ -25,7 +25,8 @@ struct EconomyContentLoad {
 //    "coinsSpreader": {"spreadRadius": 0.14, "moveDurationFactor": 1.4},
 //    "winscreenMap": [{"background": "#57C3F0", "map": 1}, ...],
 //    "restartMenu": {"popDuration": 0.35},
-//    "skip": {"showDelay": 15}}
+//    "skip": {"showDelay": 15},
+//    "shop": {"skinChangeDuration": 1.5}}
 // A bad picture of the map list keeps the default picture in its place, so the pictures of the
 // later levels stay on their levels.
 class EconomyContent {

@@ -33,6 +33,10 @@ struct SkipSettings {
     float ShowDelay = 15.0f;  // game seconds from Show to the skip button appearing
 };
 
+struct ShopSettings {
+    float SkinChangeDuration = 1.5f;  // real seconds each growth look of the preview shows
+};
+
 struct EconomySettings {
     RewardBarSettings RewardBar;
     CoinsSpreaderSettings CoinsSpreader;
@@ -40,6 +44,7 @@ struct EconomySettings {
     std::vector<WinscreenMapData> WinscreenMap{WinscreenMapData{}};
     RestartMenuSettings RestartMenu;
     SkipSettings Skip;
+    ShopSettings Shop;
 };
 
 }  // namespace cf

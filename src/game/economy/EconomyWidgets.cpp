@@ -12,6 +12,8 @@
 #include "game/frontend/hud/HudWidgets.h"
 #include "game/frontend/localization/LocalizationString.h"
 #include "game/frontend/localization/LocalizeTextLabel.h"
+#include "game/map/presentation/BattlePalette.h"
+#include "game/map/presentation/CellsColorsScheme.h"
 
 namespace cf::EconomyWidgets {
 
@@ -102,6 +104,13 @@ UiText& RowLocalizedLabel(SceneObject& row, const std::string& name, const std::
     UiText& text = RowLabel(row, name, fontSize, color, outline, outlineColor);
     text.Owner().AddComponent<LocalizeTextLabel>(LocalizationString(key), LabelOfType<UiText>());
     return text;
+}
+
+SkinFigureColors PlayerFigureColors(const CellsColorsScheme& colors, const BattlePalette& battle) {
+    return {.Body = colors.GetData(TeamID::Player).UnitMaterial,
+            .EyeWhite = battle.EyeWhite,
+            .Pupil = battle.EyePupil,
+            .Mouth = battle.Mouth};
 }
 
 UiButton& FaceButton(SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,

@@ -6,15 +6,18 @@
 
 #include "engine/platform/Color.h"
 #include "engine/ui/UiImage.h"
+#include "game/economy/SkinFigure.h"
 #include "game/frontend/hud/HudArt.h"
 
 namespace cf {
 
+class CellsColorsScheme;
 class GodraysUI;
 class SceneObject;
 class TweenRunner;
 class UiButton;
 class UiText;
+struct BattlePalette;
 struct GodraysSettings;
 struct HudPalette;
 
@@ -50,6 +53,9 @@ UiText& RowLabel(SceneObject& row, const std::string& name, float fontSize, Colo
 // A localized label in a row, as wide as its text.
 UiText& RowLocalizedLabel(SceneObject& row, const std::string& name, const std::string& key, float fontSize,
                           Color color, float outline, Color outlineColor);
+
+// The colours of a figure of the player's: the team colour and the battle's face colours.
+SkinFigureColors PlayerFigureColors(const CellsColorsScheme& colors, const BattlePalette& battle);
 
 // A big friendly button `size` big whose centre sits `position` from `anchor` of the parent.
 UiButton& FaceButton(SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,

@@ -39,6 +39,7 @@ const PlayerSkinData* PlayerSkinDistributor::CurrentLevelRewardSkin() const {
 void PlayerSkinDistributor::BuyAndActivateSkin(const PlayerSkinData& skin) {
     // The owned list is a set of ids: a skin owned already is not listed twice.
     if (!_gameStorage.Skins.Contain(skin.ID())) _gameStorage.Skins.Add(skin.ID());
+    _obtained.OnNext(SkinObtained{skin.ID(), SkinObtained::Way::LevelReward});
     _gameStorage.SkinIndex.SetValue(skin.ID());
 }
 

@@ -2,6 +2,9 @@
 
 #include <span>
 
+#include "engine/reactive/Observable.h"
+#include "engine/reactive/Subject.h"
+#include "game/economy/SkinObtained.h"
 #include "game/units/IPlayerSkinSource.h"
 
 namespace cf {
@@ -35,8 +38,10 @@ public:
     // order that the player does not own and that unlocks at that level; null when none does
     // (or the one found is the default skin).
     const PlayerSkinData* CurrentLevelRewardSkin() const;
-    // Owns the skin (saved) and wears it from the next stack made on (saved).
+    // Owns the skin (saved) and wears it from the next stack made on (saved): the level reward.
     void BuyAndActivateSkin(const PlayerSkinData& skin);
+    // Every skin BuyAndActivateSkin granted.
+    Observable<SkinObtained> Obtained() const { return _obtained.AsObservable(); }
     std::span<const PlayerSkinData> GetAllSkinData() const;
 
     // The current skin's stack template.
@@ -45,6 +50,7 @@ public:
 private:
     PlayerMutantsStorage& _playerConfig;
     GameStorage& _gameStorage;
+    Subject<SkinObtained> _obtained;
 };
 
 }  // namespace cf

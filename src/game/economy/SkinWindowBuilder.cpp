@@ -116,10 +116,7 @@ SkinWindowUI& SkinWindowBuilder::Build(SceneObject& layer, const HudDependencies
     UiButton& reward = RewardButton(window, p, base);
     UiButton& decline = DefaultButton(window, p);
 
-    const SkinFigureColors colors{.Body = d.Colors.GetData(TeamID::Player).UnitMaterial,
-                                  .EyeWhite = battle.EyeWhite,
-                                  .Pupil = battle.EyePupil,
-                                  .Mouth = battle.Mouth};
+    const SkinFigureColors colors = EconomyWidgets::PlayerFigureColors(d.Colors, battle);
     const SkinFigureStyle style{.Outline = battle.Outline, .OutlineWidth = 0.035f, .Shadow = p.Shadow};
     SkinWindowUI& ui = window.AddComponent<SkinWindowUI>(
         SkinWindowParts{reward, *base, decline, title, icon, name}, colors, style, d.Services.Tweens);

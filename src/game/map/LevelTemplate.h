@@ -54,7 +54,8 @@ struct LevelTemplate {
     std::vector<CellTemplate> Cells;   // in authored order, which is the order of every walk
     std::vector<ObstacleTemplate> Obstacles;
     EnemySettingsDictionary Enemies;
-    std::vector<std::string> TutorialCells;  // names of cells the tutorial points at, in order
+    std::vector<std::string> TutorialCells;  // the demonstration's cells in order: none, or two or more
+    bool Instruction = false;          // the first level's instruction label shows over the map
     nlohmann::json Document;           // the whole file, for sections read by other parts
 };
 

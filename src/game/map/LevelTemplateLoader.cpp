@@ -177,6 +177,8 @@ void ReadEnemies(TemplateReader& reader, const json& document, LevelTemplate& le
 void ReadTutorial(TemplateReader& reader, const json& document, LevelTemplate& level) {
     const JsonPointer at = JsonPointer() / "tutorial";
     if (!reader.Read(document, "tutorial", level.TutorialCells, JsonPointer(), false)) return;
+    // A demonstration is a press on one cell and a drag to another.
+    if (level.TutorialCells.size() < 2) reader.Problem(at, "a demonstration needs at least two cells");
     for (std::size_t i = 0; i < level.TutorialCells.size(); ++i) {
         const std::string& name = level.TutorialCells[i];
         const bool exists = std::any_of(level.Cells.begin(), level.Cells.end(),
@@ -218,6 +220,7 @@ LevelTemplateLoad LevelTemplateLoader::FromJson(const json& document, std::strin
     ReadObstacles(reader, document, *level);
     ReadEnemies(reader, document, *level);
     ReadTutorial(reader, document, *level);
+    reader.Read(document, "instruction", level->Instruction, JsonPointer(), false);
     level->Document = document;
 
     if (result.Problems.empty()) result.Template = std::move(level);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -73,13 +74,18 @@ private:
         ReadValue(value, "levels", files, at / "levels");
         if (files.empty()) Problem(at / "levels", "must name at least one level file");
         std::vector<std::shared_ptr<const LevelTemplate>> levels;
-        for (const std::string& file : files)
-            if (auto level = LoadLevel(file)) levels.push_back(std::move(level));
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (auto level = LoadLevel(files[i], at / "levels" / i)) levels.push_back(std::move(level));
         return LevelsStorage(std::move(name), std::move(levels));
     }
 
-    std::shared_ptr<const LevelTemplate> LoadLevel(const std::string& file) {
+    std::shared_ptr<const LevelTemplate> LoadLevel(const std::string& file, const JsonPointer& at) {
         const std::filesystem::path path = _folder / file;
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error)) {
+            Problem(at, fmt::format("\"{}\" names the folder {}, not a level file", file, path.string()));
+            return nullptr;
+        }
         const auto known = _loaded.find(path);
         if (known != _loaded.end()) return known->second;
         LevelTemplateLoad load = LevelTemplateLoader::Load(path);

@@ -1,11 +1,13 @@
 #include "publisher/local/LocalAdManager.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace cf {
 
-LocalAdManager::LocalAdManager(IAdProvider& provider, DeferredCalls& deferred)
-    : _provider(provider), _deferred(deferred) {}
+LocalAdManager::LocalAdManager(IAdProvider& provider, DeferredCalls& deferred, InterstitialPolicySettings policy)
+    : _provider(provider), _deferred(deferred), _policy(std::move(policy)) {}
 
 void LocalAdManager::OpenAd(const std::string& name, Zl::AdCallback callback) {
     if (name == BANNER) {
@@ -14,10 +16,12 @@ void LocalAdManager::OpenAd(const std::string& name, Zl::AdCallback callback) {
         Answer(name, callback, shown ? Zl::ADResult::Success : Zl::ADResult::NotReady);
         return;
     }
+    const bool interstitial = std::exchange(_allowedInterstitial, {}) == name;
     const bool opened = _provider.Open(name, [name, callback](Zl::ADResult result) {
         Log::Infof("Advert '{}' closed: {}.", name, Zl::ToString(result));
         if (callback) callback(result, Zl::ADParam{name});
     });
+    if (opened) _policy.Opened(name, interstitial);
     if (!opened) {
         Log::Infof("Advert '{}' is not ready.", name);
         Answer(name, callback, Zl::ADResult::NotReady);
@@ -33,8 +37,10 @@ bool LocalAdManager::IsAdReady(const std::string& name) const {
     return name == BANNER ? _provider.HasDisplayAds() : _provider.IsReady(name);
 }
 
-bool LocalAdManager::IsAdBeOpenInLevel(const std::string& name, int) const {
-    return _provider.IsReady(name);
+bool LocalAdManager::IsAdBeOpenInLevel(const std::string& name, int level) const {
+    const bool allowed = _provider.IsReady(name) && _policy.Allows(name, level);
+    _allowedInterstitial = allowed ? name : std::string();
+    return allowed;
 }
 
 void LocalAdManager::OpenYsAd(const Zl::ScreenRect& rect, const std::string& name) {
@@ -50,7 +56,8 @@ void LocalAdManager::OpenYsAdWhenReady(const Zl::ScreenRect& rect, const std::st
     }
 }
 
-void LocalAdManager::Update() {
+void LocalAdManager::Update(double unscaledDeltaSeconds) {
+    _policy.Advance(unscaledDeltaSeconds);
     if (_waiting.empty() || !_provider.HasDisplayAds()) return;
     for (const auto& [name, rect] : _waiting) _shown[name] = rect;
     _waiting.clear();

@@ -12,6 +12,7 @@ void LocalTjManager::TJCustomEvent(const std::string& eventId, const Zl::TjAttri
 
 void LocalTjManager::StartLevel(const std::string& level) {
     _journal.Append({RECEIVER, "level", "StartLevel", {{"level", level}}, {}});
+    if (_onLevelStart) _onLevelStart();
 }
 
 void LocalTjManager::FinishLevel(const std::string& level, const std::string& score) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "publisher/local/EventJournal.h"
 #include "publisher/zl/TjManager.h"
 
@@ -11,7 +13,9 @@ class LocalTjManager final : public Zl::TjManager {
 public:
     static constexpr const char* RECEIVER = "TjManager";
 
-    explicit LocalTjManager(EventJournal& journal) : _journal(journal) {}
+    // `onLevelStart` (may be empty) hears every StartLevel, after it was recorded.
+    explicit LocalTjManager(EventJournal& journal, std::function<void()> onLevelStart = {})
+        : _journal(journal), _onLevelStart(std::move(onLevelStart)) {}
 
     void TJCustomEvent(const std::string& eventId) override;
     void TJCustomEvent(const std::string& eventId, const Zl::TjAttributes& attributes) override;
@@ -21,6 +25,7 @@ public:
 
 private:
     EventJournal& _journal;
+    std::function<void()> _onLevelStart;
 };
 
 }  // namespace cf

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/json/JsonContentReader.h"
@@ -42,6 +43,45 @@ public:
             if (!read.empty()) config[key] = read;
         }
         return config;
+    }
+
+    InterstitialPolicySettings Interstitials(const json& value, const Pointer& pointer) {
+        InterstitialPolicySettings settings;
+        if (!value.is_object()) {
+            Problem(pointer, "must be an object");
+            return settings;
+        }
+        for (const auto& [key, field] : value.items()) {
+            const Pointer at = pointer / key;
+            if (key == "levelEndPlacements") settings.LevelEndPlacements = TextList(field, at);
+            else if (key == "firstLevelIndex") settings.FirstLevelIndex = static_cast<int>(Number(field, at, 0, 10000, true));
+            else if (key == "perLevelEnd") settings.PerLevelEnd = static_cast<int>(Number(field, at, 0, 100, true));
+            else if (key == "minSecondsBetween") settings.MinSecondsBetween = Number(field, at, 0, 3600, false);
+            else if (key == "quietSecondsAfterRewarded") settings.QuietSecondsAfterRewarded = Number(field, at, 0, 3600, false);
+            else Problem(at, "is not a known field");
+        }
+        return settings;
+    }
+
+    // A number from `low` to `high`, whole when `whole`; `low` when it is not one.
+    double Number(const json& value, const Pointer& pointer, double low, double high, bool whole) {
+        const bool number = value.is_number() && (!whole || value.is_number_integer());
+        if (number && value.get<double>() >= low && value.get<double>() <= high) return value.get<double>();
+        Problem(pointer, fmt::format("must be a {} from {} to {}", whole ? "whole number" : "number", low, high));
+        return low;
+    }
+
+    std::vector<std::string> TextList(const json& value, const Pointer& pointer) {
+        std::vector<std::string> texts;
+        if (!value.is_array()) {
+            Problem(pointer, "must be a list of texts");
+            return texts;
+        }
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            std::string text = Text(value[i], pointer / i);
+            if (!text.empty()) texts.push_back(std::move(text));
+        }
+        return texts;
     }
 
     std::vector<StoreProductInfo> Products(const json& value, const Pointer& pointer) {
@@ -92,6 +132,7 @@ PublisherContent PublisherContent::Load(const std::string& path, std::vector<std
         else if (key == "userAgreementUrl") content.UserAgreementUrl = reader.Address(value, pointer);
         else if (key == "moreGamesUrl") content.MoreGamesUrl = reader.Address(value, pointer);
         else if (key == "products") content.Products = reader.Products(value, pointer);
+        else if (key == "interstitials") content.Interstitials = reader.Interstitials(value, pointer);
         else reader.Problem(pointer, "is not a known field");
     }
     for (const char* required : {"config", "privacyPolicyUrl", "userAgreementUrl", "moreGamesUrl", "products"}) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "publisher/local/InterstitialPolicy.h"
+
 namespace cf {
 
 // A product the local store sells.
@@ -23,6 +25,7 @@ struct PublisherContent {
     std::string UserAgreementUrl;               // https address
     std::string MoreGamesUrl;                   // https address
     std::vector<StoreProductInfo> Products;
+    InterstitialPolicySettings Interstitials;  // optional; these defaults when absent
 
     // Reads `path`. Every problem is added to `problems` as "<path>: <JSON pointer>: <what>";
     // a bad field keeps its empty value and the rest is still read.

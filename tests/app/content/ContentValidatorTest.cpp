@@ -3,7 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "app/ContentFixtures.h"
 
@@ -50,6 +57,69 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"bad_stacks", "stacks.json: /teams/None/bodies/1/power: the minimum must not be above the maximum"},
         FaultCase{"bad_camera", "camera.json: /field_of_view: must be between 20 and 100 degrees"}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.Fault); });
+
+// Faults of the folder's make-up rather than of one value, made in a copy of the sound fixture.
+struct LayoutCase {
+    const char* Name;
+    std::function<void(const std::filesystem::path&)> Change;
+    const char* Expected;  // the one problem it must give, without the folder in front
+};
+
+void WriteFile(const std::filesystem::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
+
+void ReplaceByFolder(const std::filesystem::path& path) {
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+}
+
+void NameLevels(const std::filesystem::path& content, std::string_view second) {
+    WriteFile(content / "levels" / "levels.json",
+              fmt::format(R"({{"storages": [{{"name": "main", "levels": ["level_01.json", "{}"]}}], "rewards": [50, 60]}})", second));
+}
+
+// level_01 of the fixture with its third cell's line replaced.
+void ChangeCamp(const std::filesystem::path& content, std::string_view campLine) {
+    const auto path = content / "levels" / "level_01.json";
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t start = text.find("    {\"name\": \"camp\"");
+    const std::size_t end = text.find('\n', start);
+    WriteFile(path, text.replace(start, end - start, campLine));
+}
+
+TEST(ContentValidator, ReportsFaultsOfTheFolderByPathAndWhatNamesIt) {
+    const std::vector<LayoutCase> cases{
+        {"level entry empty", [](const auto& c) { NameLevels(c, ""); },
+         "levels/levels.json: /storages/0/levels/1: \"\" names the folder"},
+        {"level entry dot", [](const auto& c) { NameLevels(c, "."); },
+         "levels/levels.json: /storages/0/levels/1: \".\" names the folder"},
+        {"level file is a folder", [](const auto& c) { ReplaceByFolder(c / "levels" / "level_02.json"); },
+         "levels/levels.json: /storages/0/levels/1: \"level_02.json\" names the folder"},
+        {"table is a folder", [](const auto& c) { ReplaceByFolder(c / "upgrades.json"); },
+         "upgrades.json: is a folder, not a file"},
+        {"language table is a folder", [](const auto& c) { ReplaceByFolder(c / "localization" / "en.xml"); },
+         "localization/en.xml: is a folder, not a file (named by localization/config.json at /textAssets/1/file)"},
+        {"skins missing", [](const auto& c) { std::filesystem::remove(c / "skins.json"); }, "skins.json: can't open"},
+        {"hud missing", [](const auto& c) { std::filesystem::remove(c / "hud.json"); }, "hud.json: can't open"},
+        {"economy missing", [](const auto& c) { std::filesystem::remove(c / "economy.json"); }, "economy.json: can't open"},
+        {"number out of range",
+         [](const auto& c) {
+             ChangeCamp(c, R"(    {"name": "camp", "position": [0.0, 3.0], "hitRadius": 1.0, "triggerRadius": 1.5, "team": "Enemy_1", "power": 1e400})");
+         },
+         "levels/level_01.json:13:114: number overflow parsing '1e400'"},
+        {"cell out of view",
+         [](const auto& c) {
+             ChangeCamp(c, R"(    {"name": "camp", "position": [0.0, 30.0], "hitRadius": 1.0, "triggerRadius": 1.5, "team": "Enemy_1", "power": 12})");
+         },
+         "levels/level_01.json: /cells/2/position: 'camp' is not all in the camera's view"},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ContentCopy content;
+        c.Change(content.Path());
+        EXPECT_THAT(ContentValidator::Validate(content.Path()), ElementsAre(HasSubstr(c.Expected)));
+    }
+}
 
 TEST(ContentValidator, FindsNothingInSoundContent) {
     EXPECT_THAT(ContentValidator::Validate(ContentCopy().Path()), ::testing::IsEmpty());

@@ -56,6 +56,33 @@ TEST(BalanceTablesLoader, KeepsTheSoundEntriesOfATableWithAProblem) {
     EXPECT_FLOAT_EQ(tables.PowerStart.GetData(2).Value, 3.0f);
 }
 
+// The bar's cards: each kind once, a title key and a colour; without a "cards" entry the shipped
+// bar stands.
+TEST(BalanceTablesLoader, ReadsTheUpgradeCardsAndNamesWhatIsWrong) {
+    testing::TempDir dir;
+    const std::string table = R"("PowerStart": [{"value": 0, "cost": 1}], "TroopsGrowth": [{"value": 0, "cost": 1}],
+                                 "PerksFreq": [{"value": 0, "cost": 1}])";
+    std::vector<std::string> problems;
+    const UpgradeTables shipped = BalanceTablesLoader::LoadUpgrades(dir.Write("a.json", "{" + table + "}"), problems);
+    EXPECT_TRUE(problems.empty());
+    ASSERT_EQ(shipped.Cards.size(), 3u);
+    EXPECT_EQ(shipped.Cards[2].Type, UpgradeType::PerksFreq);
+
+    const UpgradeTables authored = BalanceTablesLoader::LoadUpgrades(dir.Write("b.json", "{" + table + R"(, "cards": [
+        {"type": "TroopsGrowth", "title": "t", "background": "#102030"},
+        {"type": "Speed", "title": "t", "background": "#102030"},
+        {"type": "TroopsGrowth", "title": "t", "background": "red", "face": 1}]})"),
+                                                                      problems);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("b.json: /cards/1/type: must be PowerStart, TroopsGrowth or PerksFreq"),
+                                      HasSubstr("/cards/2/face: is not a known field"),
+                                      HasSubstr("/cards/2/type: names an upgrade that has a card already"),
+                                      HasSubstr("/cards/2/background: must be a colour")));
+    ASSERT_FALSE(authored.Cards.empty());
+    EXPECT_EQ(authored.Cards[0].Type, UpgradeType::TroopsGrowth);
+    EXPECT_EQ(authored.Cards[0].Title.Key(), "t");
+    EXPECT_EQ(authored.Cards[0].Background, Color::FromHex(0x102030));
+}
+
 TEST(BalanceTablesLoader, ReportsAMissingFileByName) {
     std::vector<std::string> problems;
     const RestartGrowFactorConfig factors = BalanceTablesLoader::LoadRestartFactors("/no/such/restart_factors.json", problems);

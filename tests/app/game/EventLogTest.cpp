@@ -22,6 +22,14 @@
 #include "game/control/MapCellHandle.h"
 #include "game/control/SelectionData.h"
 #include "game/economy/RestartButtonUI.h"
+#include "game/economy/ShopButtonUI.h"
+#include "game/economy/ShopCellUI.h"
+#include "game/economy/ShopManager.h"
+#include "game/economy/ShopWindowUI.h"
+#include "game/economy/UpgradeBarUI.h"
+#include "game/economy/UpgradeCardUI.h"
+#include "game/flow/DVR.h"
+#include "game/frontend/hud/AdOverlayUI.h"
 #include "game/economy/RestartMenuUI.h"
 #include "game/fixtures/BattleFixture.h"
 #include "game/flow/states/FlowFixture.h"
@@ -295,6 +303,50 @@ TEST(EventLogTest, ABrokenStreamIsReportedOnceAndBadTextIsStillWritten) {
     listener("LoadLevelState");
     EXPECT_EQ(captured.Lines(), std::vector<std::string>{"EventLog: writing to its stream failed; no more events are written"});
     EXPECT_FALSE(brokenLog.IsWriting());
+}
+
+// What coins buy: an upgrade step with coins and one with a video on the main menu, then in the
+// shop a skin got with a video and worn on leaving.
+TEST(EventLogTest, UpgradesBoughtAndSkinsObtainedAndWornAreWritten) {
+    testing::ScopedValue upgradeStart(DVR::UPGRADE_START, 0.0);
+    LoggedGame world({.StoredLevelIndex = 1, .StoredCoins = 10, .Adverts = true, .RewardSkin = true});
+    world.StartLogged();
+    ASSERT_EQ(world.State(), "MainMenuState");
+    auto watchAdvert = [&] {
+        AdOverlayUI& advert = *world.game->HeadsUpDisplay().AdOverlay;
+        ASSERT_TRUE(advert.IsShowing());
+        world.RunFor(advert.Remaining() + 0.5);
+        world.Tap(advert.CloseButton());
+        world.RunFor(0.5);
+    };
+    UpgradeBarUI& bar = *world.Screens().UpgradeBar;
+    world.Tap(bar.Cards()[0]->Button());  // ends the first-visit hint
+    world.Tap(bar.Cards()[0]->Button());
+    world.Tap(bar.Cards()[1]->Button());
+    watchAdvert();
+    world.Tap(world.Screens().ShopButton->Button());
+    ASSERT_EQ(world.State(), "ShopState");
+    ShopWindowUI& shop = *world.game->Shop().Window();
+    world.Tap(shop.Cells().at(1)->Button());
+    world.RunFor(1.0);
+    world.Tap(shop.EquipButton());
+    watchAdvert();
+    world.Tap(shop.BackButton());
+
+    std::vector<json> lines;
+    for (json& line : world.Written()) {
+        const std::string event = line["event"];
+        if (event != "upgrade_bought" && !event.starts_with("skin_")) continue;
+        for (const char* stamp : {"frame", "game_time", "unscaled_time"}) line.erase(stamp);
+        lines.push_back(line);
+    }
+    const int reward = testing::FlowWorld::REWARD_SKIN;
+    EXPECT_EQ(lines, (std::vector<json>{
+                         {{"event", "upgrade_bought"}, {"kind", "PowerStart"}, {"level", 1}, {"with", "coins"}},
+                         {{"event", "upgrade_bought"}, {"kind", "TroopsGrowth"}, {"level", 1}, {"with", "advert"}},
+                         {{"event", "skin_obtained"}, {"id", reward}, {"way", "shop"}},
+                         {{"event", "skin_worn"}, {"id", reward}},
+                     }));
 }
 
 class SilentTurns final : public ITurnAnalytics {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <vector>
 
 #include "app/ContentFixtures.h"
 #include "app/content/GameContentLoader.h"
 #include "app/game/HeadlessGame.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/prefs/PrefsStore.h"
 #include "framework/storage/IStorageProperty.h"
 #include "game/flow/DVR.h"
@@ -66,6 +68,27 @@ TEST_F(HeadlessGameTest, ALossGoesThroughTheRestartMenuToAReplayOfTheSameLevel) 
         EXPECT_EQ(level.CoinsAfter, 0);
     }
     EXPECT_EQ(StoredLevelIndex(), LOST_LEVEL);
+}
+
+// A headless run has no window to close: SIGTERM or SIGINT must end it, saved as at a quit,
+// instead of being swallowed while it plays on.
+TEST_F(HeadlessGameTest, AStopSignalEndsTheRunAfterTheLevelAndSavesAsAQuitDoes) {
+    StopSignal::Install();
+    GameRunRequest request = Request();
+    request.LevelIndex = 0;
+    request.Levels = 3;
+    const bool played = HeadlessGame::Play(content.Content, request, [this](const LevelReport& level) {
+        levels.push_back(level);
+        std::raise(SIGTERM);
+    });
+    const int received = StopSignal::Received();
+    StopSignal::Clear();
+
+    EXPECT_FALSE(played);
+    EXPECT_EQ(received, SIGTERM);
+    EXPECT_EQ(levels.size(), 1u);
+    EXPECT_EQ(StoredLevelIndex(), 1);
+    EXPECT_TRUE(PrefsStore(dir.Path() / "prefs.db").HasKey(StorageKeyOf("LastSession")));
 }
 
 TEST_F(HeadlessGameTest, AnUnknownBotPlaysNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ TEST(AutomationScript, ReportsBadLinesByNumberAndKeepsTheRest) {
         "jump 1 2",        "wait",          "wait -1",      "wait soon",      "wait 1 2",   "tap 1",
         "tap 1 2 3",       "tap 1 x",       "drag 1 2 3",   "drag 1 2 3 4",   "drag 1 2 3 4 0",
         "drag 1 2 3 4 5 6", "drag 1 2 3 4 nan", "key",      "screenshot",     "quit now",
+        "key NoSuchKey",
     };
     for (const std::string& line : bad) {
         SCOPED_TRACE(line);
@@ -64,8 +66,9 @@ TEST(AutomationScript, ReportsBadLinesByNumberAndKeepsTheRest) {
     }
 }
 
-TEST(AutomationScript, AMissingFileIsNoScript) {
+TEST(AutomationScript, AMissingFileOrAFolderIsNoScript) {
     EXPECT_FALSE(AutomationScript::Load("/nonexistent/cellfront/script.txt"));
+    EXPECT_FALSE(AutomationScript::Load(std::filesystem::temp_directory_path()));
 }
 
 // The player on a pump of its own, stepped by hand at 1/60 s.

@@ -22,7 +22,15 @@
 #include "engine/ui/Canvas.h"
 #include "framework/camera/Camera.h"
 #include "framework/storage/IStorageProperty.h"
+#include "game/economy/UpgradeBarUI.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/Renderer.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiRichText.h"
+#include "engine/scene/SceneObject.h"
+#include "game/control/TutorialUI.h"
 #include "game/flow/DVR.h"
+#include "game/frontend/services/Level1Tutorial.h"
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/services/NetworkReachabilityWindowUI.h"
 #include "game/map/Level.h"
@@ -81,16 +89,23 @@ TEST_F(WindowGameTest, TheLoadingScreenReportsToThePublisherOnceItHasMovedOnToTh
     EXPECT_EQ(std::count(custom.begin(), custom.end(), "app_loading_show"), 1) << ::testing::PrintToString(custom);
 }
 
-// From the level at which the upgrades start, the main menu waits for a tap on the map.
+// From the level at which the upgrades start, the main menu waits for a tap on the map; on a
+// first visit the upgrade bar's hint takes the first touch.
 TEST_F(WindowGameTest, AScriptedTapStartsTheLevelAndADragGivesAnOrder) {
     Start(WindowGameSettings{.LevelIndex = static_cast<int>(DVR::UPGRADE_START)});
     ASSERT_TRUE(RunUntil("MainMenuState"));
+    // Where the map lies free once the hint's screen-wide blocker is gone.
+    SceneObject& blocker = game->Game()->Context().Canvas.UpgradeBar->Blocker();
+    ASSERT_TRUE(blocker.ActiveSelf());
+    blocker.SetActive(false);
     const glm::vec2 tap = FreeMapPoint();
+    blocker.SetActive(true);
     const glm::vec2 from = ScreenOf(TeamID::Player);
     const glm::vec2 to = ScreenOf(TeamID::Enemy_1);
     const std::filesystem::path shot = dir.Path() / "drag.png";
-    const std::string text = fmt::format("wait 0.5\ntap {} {}\nwait 1.5\ndrag {} {} {} {} 0.4\nwait 0.2\nscreenshot {}\nwait 0.1\nquit\n",
-                                         tap.x, tap.y, from.x, from.y, to.x, to.y, shot.string());
+    const std::string text = fmt::format("wait 0.5\ntap {} {}\nwait 0.3\ntap {} {}\nwait 1.5\ndrag {} {} {} {} 0.4\nwait 0.2\n"
+                                         "screenshot {}\nwait 0.1\nquit\n",
+                                         tap.x, tap.y, tap.x, tap.y, from.x, from.y, to.x, to.y, shot.string());
     ScriptPlayer player(AutomationScript::Parse(text, "test"),
                         ScriptTargets{runtime->GetPlatform().Events(),
                                       [this](const std::string& path) { runtime->RequestScreenshot(path); },
@@ -138,6 +153,42 @@ TEST_F(WindowGameTest, TheRemoteOutlineSwitchReachesTheBattleView) {
     Start(std::move(settings));
     ASSERT_TRUE(RunUntil("GameState"));
     EXPECT_FALSE(game->View().GetRenderer().OutlineEnabled());
+}
+
+// How many pixels of `picture` inside `box` are within a few steps of `color`.
+int PixelsNear(const Image& picture, SDL_FRect box, Color color) {
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(box.y)); y < std::min(picture.Height, static_cast<int>(box.y + box.h)); ++y)
+        for (int x = std::max(0, static_cast<int>(box.x)); x < std::min(picture.Width, static_cast<int>(box.x + box.w)); ++x) {
+            const Color c = picture.At(x, y);
+            if (std::abs(c.R - color.R) < 24 && std::abs(c.G - color.G) < 24 && std::abs(c.B - color.B) < 24) ++count;
+        }
+    return count;
+}
+
+TEST_F(WindowGameTest, AFreshSavesFirstLevelShowsTheHandOnTheHomeCellAndTheInstruction) {
+    Start();
+    ASSERT_TRUE(RunUntil("GameState"));
+    // One frame to start, most of the press down from double size.
+    for (int frame = 0; frame < 15; ++frame) runtime->StepOnce();
+    const TutorialUI& tutor = game->Game()->Tutor();
+    ASSERT_TRUE(tutor.IsShown());
+    const Image picture = runtime->GetPlatform().GetRenderer()->ReadPixels();
+    picture.SavePng("/tmp/cellfront-first-level-tutorial.png");
+
+    // The hand comes down on the home cell: its white finger runs down from the fingertip.
+    const glm::vec2 home = ScreenOf(TeamID::Player);
+    EXPECT_LT(glm::distance(tutor.PointerPosition(), home), 2.0f);
+    const SDL_FRect finger{home.x - 6.0f, home.y + 20.0f, 12.0f, 20.0f};
+    EXPECT_GT(PixelsNear(picture, finger, Colors::White), 150);
+
+    // The instruction: light text with its verb in the instruction's orange.
+    const Level1Tutorial* instruction = Level()->Owner().GetComponent<Level1Tutorial>();
+    ASSERT_NE(instruction, nullptr);
+    ASSERT_NE(instruction->Text(), nullptr);
+    const SDL_FRect label = instruction->Text()->Rect().ScreenBounds();
+    EXPECT_GT(PixelsNear(picture, label, Color::FromHex(0xDB4C12)), 40);
+    EXPECT_GT(PixelsNear(picture, label, Colors::White), 200);
 }
 
 TEST_F(WindowGameTest, AGivenLevelIsSavedBeforeStartUp) {

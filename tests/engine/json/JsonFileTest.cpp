@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/json/JsonField.h"
 #include "engine/json/JsonFile.h"
@@ -11,7 +12,7 @@ namespace {
 
 TEST(JsonFile, SyntaxErrorsNameTheFileLineAndColumn) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* prefix;  // the error starts with it
     };
     const Case cases[] = {
@@ -19,6 +20,11 @@ TEST(JsonFile, SyntaxErrorsNameTheFileLineAndColumn) {
         {"{\"a\": [1, 2,\n\n  ]", "levels/level_03.json:3:3: syntax error while parsing value"},
         {"", "levels/level_03.json:1:1: syntax error while parsing value - unexpected end of input"},
         {"{\"a\": 1", "levels/level_03.json:1:8: syntax error while parsing object"},
+        // Numbers past a double's range point at the number, not past it.
+        {"{\"a\": 1,\n \"b\": 1e400}", "levels/level_03.json:2:7: number overflow parsing '1e400'"},
+        {"[-1e999]", "levels/level_03.json:1:2: number overflow parsing '-1e999'"},
+        {"{\"a\": \"[[[[\", \"b\": " + std::string(300, '[') + std::string(300, ']') + "}",
+         "levels/level_03.json:1:275: nested more than 256 levels deep"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -40,6 +46,11 @@ TEST(JsonFile, LoadsAFileOrSaysWhyNot) {
     auto missing = JsonFile::Load(folder / "cf-json-missing.json");
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.Error, (folder / "cf-json-missing.json").string() + ": can't open: No such file or directory");
+
+    // A folder opens as a stream and would read as an empty document.
+    auto asFolder = JsonFile::Load(folder);
+    EXPECT_FALSE(asFolder);
+    EXPECT_EQ(asFolder.Error, folder.string() + ": is a folder, not a file");
 }
 
 TEST(JsonFile, ProblemsReadAsFileThenPointer) {

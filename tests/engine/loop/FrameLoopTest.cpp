@@ -52,12 +52,14 @@ TEST(FrameLoop, ANestedStepIsRefused) {
 struct AccumulateCase {
     std::vector<double> elapsed;  // real seconds per call
     std::vector<int> steps;       // steps returned per call
+    bool owesStep = false;        // OweStep() before the first call
 };
 
 class FixedStepClockCases : public ::testing::TestWithParam<AccumulateCase> {};
 
 TEST_P(FixedStepClockCases, TakesWholeStepsCarriesTheRestAndCapsBursts) {
     FixedStepClock clock;
+    if (GetParam().owesStep) clock.OweStep();
     std::vector<int> steps;
     for (double elapsed : GetParam().elapsed) steps.push_back(clock.Accumulate(elapsed));
     EXPECT_EQ(steps, GetParam().steps);
@@ -72,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Frames, FixedStepClockCases, ::testing::Values(
     AccumulateCase{{3 * S}, {3}},
     AccumulateCase{{1.5 * S, 1.5 * S}, {1, 2}},
     AccumulateCase{{1.0, S}, {5, 1}},  // a one-second stall: 5 steps, the surplus dropped
-    AccumulateCase{{-1.0, S}, {0, 1}}));
+    AccumulateCase{{-1.0, S}, {0, 1}},
+    AccumulateCase{{0.0, S / 2, S / 2}, {1, 0, 1}, true},  // the first frame at once, then in time
+    AccumulateCase{{1.0}, {5}, true}));                    // an owed step doesn't lift the cap
 
 }  // namespace
 }  // namespace cf

@@ -53,6 +53,20 @@ TEST_F(PlatformTest, WindowedRunHasEverything) {
     EXPECT_GE(platform->Clock().Lap(), 0.0);
 }
 
+// At quit the audio device is left open for the system to close with the process; the process
+// still ends as it should, the audio thread running until then.
+TEST_F(PlatformTest, AudioLeftToExitStillEndsTheProcessCleanly) {
+    EXPECT_EXIT(
+        {
+            auto platform = Platform::Create();
+            if (!platform || platform->Audio().IsSilent()) std::exit(2);
+            platform->LeaveAudioToExit();
+            platform.reset();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(PlatformTest, NoVideoIsAClearErrorUnlessHeadless) {
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     LogCapture log;

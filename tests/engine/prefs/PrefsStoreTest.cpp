@@ -46,6 +46,36 @@ TEST_F(PrefsStoreFile, ValuesSurviveReopeningWithTheirSqliteTypes) {
     EXPECT_EQ(Query(file, "PRAGMA journal_mode"), (Rows{{"wal"}}));
 }
 
+// Writes are in the WAL, where every reader sees them, and reach the database file itself only
+// at a checkpoint: one the game asks for at a calm moment, or one the store makes after very
+// many writes, never one of SQLite's own inside some write.
+TEST_F(PrefsStoreFile, WritesStayInTheWalUntilACheckpoint) {
+    // The value of COINS in the database file alone, without its WAL ("" when it has none, nor
+    // even the table).
+    auto inTheFileItself = [this] {
+        if (std::filesystem::file_size(file) == 0) return std::string();
+        auto alone = folder / "alone.db";
+        std::filesystem::copy_file(file, alone, std::filesystem::copy_options::overwrite_existing);
+        Rows rows;
+        if (Query(alone, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'") == Rows{{"1"}})
+            rows = Query(alone, "SELECT value FROM prefs WHERE key = 'COINS'");
+        std::filesystem::remove(alone);
+        return rows.empty() ? std::string() : rows[0][0];
+    };
+    PrefsStore store(file);
+    ASSERT_FALSE(store.IsInMemory());
+    // Enough for SQLite's own checkpoint several times over (two pages a write, one every 1000).
+    for (int coins = 1; coins <= 1500; ++coins) ASSERT_TRUE(store.SetInt("COINS", coins));
+    EXPECT_EQ(inTheFileItself(), "");
+    EXPECT_EQ(Query(file, "SELECT value FROM prefs WHERE key = 'COINS'"), (Rows{{"1500"}}));
+
+    EXPECT_TRUE(store.Checkpoint());
+    EXPECT_EQ(inTheFileItself(), "1500");
+
+    for (int coins = 1501; coins <= 4000; ++coins) ASSERT_TRUE(store.SetInt("COINS", coins));
+    EXPECT_NE(inTheFileItself(), "1500") << "a game that never comes to a calm moment still checkpoints";
+}
+
 // A whole number reads as an integer whatever its storage class; anything else of another type
 // gives the default.
 TEST_F(PrefsStoreFile, MissingKeysAndOtherTypesGiveTheDefault) {

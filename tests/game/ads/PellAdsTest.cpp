@@ -4,40 +4,25 @@
 #include <vector>
 
 #include "engine/reactive/ReactiveProperty.h"
-#include "game/ads/IntersitialAdDispatcher.h"
 #include "game/ads/PellAds.h"
 #include "game/ads/PublisherDoubles.h"
 
 namespace cf {
 namespace {
 
-TEST(PellAds, InitHandsTheInterstitialToThePacing) {
-    testing::RecordingPellHub hub;
-    IntersitialAdDispatcher dispatcher;
-    PellAds ads(hub, dispatcher);
-    ReactiveProperty<bool> noAds(false);
-
-    ads.Init(noAds);
-
-    EXPECT_EQ(dispatcher.IntersitialAd(), &ads.IntersitialAd());
-    EXPECT_EQ(&ads.IntersitialDispatcher(), &dispatcher);
-    EXPECT_EQ(ads.BonusExecutor(), nullptr);
-    EXPECT_EQ(ads.BannerAd(), nullptr);
-}
-
 TEST(PellAds, TheWrappersAskAndUseTheHub) {
     testing::RecordingPellHub hub;
-    IntersitialAdDispatcher dispatcher;
-    PellAds ads(hub, dispatcher);
+    PellIntersitialAd interstitial(hub);
+    PellRewardedAd rewarded(hub);
 
-    EXPECT_FALSE(ads.IntersitialAd().IsAvailable());
+    EXPECT_FALSE(interstitial.IsAvailable());
     hub.InterstitialAvailable = true;
-    EXPECT_TRUE(ads.IntersitialAd().IsAvailable());
-    ads.IntersitialAd().Show();
+    EXPECT_TRUE(interstitial.IsAvailable());
+    interstitial.Show();
     EXPECT_EQ(hub.InterstitialsShown, 1);
 
     hub.RewardedAvailable = true;
-    EXPECT_TRUE(ads.RewardedAd().IsAvailable());
+    EXPECT_TRUE(rewarded.IsAvailable());
 }
 
 TEST(PellRewardedAd, ShowGrantsTheRewardAtOnceAndNeverCloses) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,63 @@ TEST_F(DVRTest, KeepsButReportsListsThatDoNotParse) {
     EXPECT_TRUE(log.Contains("\"S_COUNTER_ATTACK\""));
     EXPECT_TRUE(log.Contains("\"S_SKINS_SEQUENCE\""));
     EXPECT_FALSE(log.Contains("\"S_DODGE_PROBABILITY\""));
+}
+
+long OutOfRangeWarnings(const LogCapture& log) {
+    return std::count_if(log.Lines().begin(), log.Lines().end(),
+                         [](const std::string& line) { return line.find("is outside") != std::string::npos; });
+}
+
+// A remote value outside its range would stall a level (growth that never comes), flood it
+// (enemies acting every frame) or overflow a reader's integer: it keeps its default, said once.
+TEST_F(DVRTest, NumbersOutsideTheirRangeKeepTheDefaultWithOneWarningNamingTheKey) {
+    struct Case {
+        const char* Key;
+        nlohmann::json Value;
+        const double* Field;
+        double Default;
+    };
+    const std::vector<Case> cases{
+        {"F_GROWTH_SPEED_FACTOR", 1e30, &DVR::GROWTH_SPEED_FACTOR, 1.0},
+        {"F_GROWTH_SPEED_FACTOR", 0, &DVR::GROWTH_SPEED_FACTOR, 1.0},
+        {"F_ATTACK_INTERVAL_FACTOR", -1, &DVR::ATTACK_INTERVAL_FACTOR, 1.0},
+        {"F_ATTACK_INTERVAL_FACTOR", 0, &DVR::ATTACK_INTERVAL_FACTOR, 1.0},
+        {"F_RW_INTERVAL_MOD", -2, &DVR::RW_INTERVAL_MOD, 1.0},
+        {"F_START_LEVEL", 1e300, &DVR::START_LEVEL, 0.0},
+        {"F_START_LEVEL", -3, &DVR::START_LEVEL, 0.0},
+        {"F_UPGRADE_START", 1e12, &DVR::UPGRADE_START, 3.0},
+        {"F_INTS_INTERVAL", -40, &DVR::INTS_INTERVAL, 40.0},
+        {"F_SUICIDE_INTERVAL", 0.001, &DVR::SUICIDE_INTERVAL, 999.0},
+        {"F_DODGE_PROBABILITY_INCREASE_SKILLED_PLAYERS", 7, &DVR::DODGE_PROBABILITY_INCREASE_SKILLED_PLAYERS, 0.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " = " + c.Value.dump());
+        LogCapture log;
+        FillFrom({{c.Key, c.Value}});
+        EXPECT_EQ(*c.Field, c.Default);
+        EXPECT_EQ(OutOfRangeWarnings(log), 1);
+        EXPECT_TRUE(log.Contains(std::string("\"") + c.Key + "\""));
+    }
+
+    LogCapture log;
+    FillFrom({{"I_WINS_TO_GET_HIGH_SKILL", 5'000'000'000}});
+    EXPECT_EQ(DVR::WINS_TO_GET_HIGH_SKILL, 3);
+    EXPECT_TRUE(log.Contains("\"I_WINS_TO_GET_HIGH_SKILL\""));
+}
+
+TEST_F(DVRTest, NumbersAtTheEdgesOfTheirRangeAndSwitchesOffAreTaken) {
+    LogCapture log;
+    FillFrom({{"F_GROWTH_SPEED_FACTOR", 20},
+              {"F_ATTACK_INTERVAL_FACTOR", 0.05},
+              {"F_START_LEVEL", 100000},
+              {"F_SUICIDE_INTERVAL", -1},  // 0 or less switches suicide turns off
+              {"I_WINS_TO_GET_HIGH_SKILL", 0}});
+    EXPECT_EQ(DVR::GROWTH_SPEED_FACTOR, 20.0);
+    EXPECT_EQ(DVR::ATTACK_INTERVAL_FACTOR, 0.05);
+    EXPECT_EQ(DVR::START_LEVEL, 100000.0);
+    EXPECT_EQ(DVR::SUICIDE_INTERVAL, -1.0);
+    EXPECT_EQ(DVR::WINS_TO_GET_HIGH_SKILL, 0);
+    EXPECT_EQ(OutOfRangeWarnings(log), 0);
 }
 
 }  // namespace

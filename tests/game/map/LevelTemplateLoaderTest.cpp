@@ -129,7 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "levels/level_03.json: /enemies/Player: only enemy teams (Enemy_1, Enemy_2, Enemy_3) have enemy "
                     "settings"},
         ProblemCase{"tutorial cell", [](json& d) { d["tutorial"] = json::array({"a", "z"}); },
-                    "levels/level_03.json: /tutorial/1: 'z' is not a cell of this level"}));
+                    "levels/level_03.json: /tutorial/1: 'z' is not a cell of this level"},
+        ProblemCase{"one-cell tutorial", [](json& d) { d["tutorial"] = json::array({"a"}); },
+                    "levels/level_03.json: /tutorial: a demonstration needs at least two cells"},
+        ProblemCase{"instruction flag", [](json& d) { d["instruction"] = "yes"; },
+                    "levels/level_03.json: /instruction: must be true or false"}));
 
 TEST(LevelTemplateLoader, ReportsEveryProblemOfADocumentAtOnce) {
     json document = VALID;

@@ -1,20 +1,37 @@
 #include "game/flow/states/GameServices.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/platform/EventPump.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
+#include "game/control/TutorialUI.h"
 #include "framework/input/InputObserver.h"
 #include "framework/ui/Audio.h"
 #include "framework/ui/Vibrator.h"
+#include "game/ads/ui/IntersitialMessageBuilder.h"
+#include "game/ads/ui/PublisherAdsBuilder.h"
 #include "game/economy/EconomyDependencies.h"
 #include "game/economy/EconomyScreensBuilder.h"
 #include "game/economy/SkinWindowBuilder.h"
+#include "game/economy/ShopBuilder.h"
+#include "game/economy/ShopSkinUnit.h"
+#include "game/economy/ShopWindowUI.h"
+#include "game/economy/UpgradeBarBuilder.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
+#include "game/flow/states/LoadLevelState.h"
+#include "game/frontend/hud/HudWidgets.h"
 #include "game/frontend/hud/MainCanvas.h"
+#include "game/frontend/hud/TutorialBuilder.h"
+#include "game/frontend/services/DebugOptions.h"
+#include "game/frontend/services/DebugOverlay.h"
+#include "game/frontend/services/DebugOverlayBuilder.h"
+#include "game/frontend/services/ExitView.h"
+#include "game/frontend/services/ExitViewBuilder.h"
 #include "game/frontend/services/NetworkReachabilityWindowBuilder.h"
 #include "game/frontend/services/NetworkReachabilityWindowUI.h"
 #include "game/map/presentation/BattlePalette.h"
@@ -30,14 +47,16 @@ constexpr TeamID ALL_TEAMS[] = {TeamID::None, TeamID::Player, TeamID::Enemy_1, T
 }  // namespace
 
 GameEngineParts GameEngineParts::Of(Runtime& runtime) {
-    return GameEngineParts{runtime.GetTime(),  runtime.GetRandom(), runtime.Updates(),
+    return GameEngineParts{runtime.GetTime(),      runtime.GetRandom(), runtime.Updates(),
                            runtime.GetScheduler(), runtime.Tweens(), runtime.GetScene(),
-                           runtime.GetPlatform().Events()};
+                           runtime.GetPlatform().Events(), runtime.PausedAsObservable()};
 }
 
 GamePublisherParts GamePublisherParts::Of(PublisherServices& publisher) {
     return GamePublisherParts{publisher.Hub(), publisher.Ads(), publisher.Core(), publisher.Statistics(),
-                              &publisher.AdProvider(), nullptr};
+                              publisher.Pay(), publisher.Tools(),
+                              &publisher.AdProvider(), nullptr,
+                              [&publisher] { return publisher.DisplayAds(); }};
 }
 
 GameServices::GameServices(const GameSetup& setup)
@@ -47,8 +66,12 @@ GameServices::GameServices(const GameSetup& setup)
       _mutants(MakeStackTemplates(_templates)),
       _camera(std::in_place, _engine.GameScene, setup.Content.CameraFieldOfView),
       _zlAds(ZLAdsServices{setup.Publisher.Ads, setup.Publisher.Core, setup.Publisher.Statistics, _engine.Clocks,
-                           _storage, setup.DebugNoAds}),
+                           _storage, setup.DebugNoAds ? setup.DebugNoAds : [] { return DebugOptions::NoAds_; }}),
       _levelAnalytic(setup.Publisher.Hub, _storage, _engine.Clocks),
+      _interTimer(_engine.Clocks, _engine.Timers, setup.Content.Hud.Advert.InterTimerUnscaled),
+      _intersitialDispatcher(IntersitialAdDispatcherServices{_interTimer, _levelBuilder, _selector, _levelAnalytic,
+                                                             _storage, _engine.Timers, _engine.Clocks,
+                                                             setup.Content.Hud.Advert.InterGrowthFactor}),
       _pellAds(setup.Publisher.Hub, _intersitialDispatcher),
       _levelCustomer(_storage, setup.Content.PowerStart, setup.Content.TroopsGrowth),
       _levelEnemyCustomer(_storage, _pellAds.IntersitialAd().Showing(), setup.Content.Enemy),
@@ -61,25 +84,32 @@ GameServices::GameServices(const GameSetup& setup)
       _attacker(_selector.Data, _engine.Clocks, _levelAnalytic),
       _enemyRandom(_engine.Randomness),
       _enemies(EnemiesAIServices{_engine.Timers, _enemyRandom, _levelEnemyCustomer, _selector}),
-      _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _silentAdsBridge),
+      _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _zlBridge),
       _hud(BuildHud(setup)),
+      _shop(_storage, _playerSkin, _levelAnalytic),
+      _debug(_storage, _prefs),
       _context(MakeContext()) {
+    _interTimer.FollowPause(_engine.AppPaused);
     _pellAds.SetBonusExecutor(_bonusExecutor);
     _selector.SetCellsAttacker(&_attacker);
     _levelBuilder.SetColorsScheme(&setup.Content.Colors);
     _levelBuilder.SetPlayerSkin(&_playerSkin);
     _levelBuilder.AddPartsBuilder(_hitAreas);
     _levelBuilder.AddPartsBuilder(_enemies);
+    _levelBuilder.AddPartsBuilder(_tutorSetups);
+    _levelBuilder.AddPartsBuilder(_debugLevelParts);
     BuildScreens(setup);
     ConnectPointer();
 }
 
 GameServices::~GameServices() {
+    _exitDetector.reset();
     _machine.reset();
     _canvasInput.Dispose();
     _selector.FinishControll();
     _levelBuilder.ClearLevel();
     _levelsRoot.Destroy();
+    if (_shopStage) _shopStage->Destroy();
     if (_canvasObject) _canvasObject->Destroy();
     _camera.reset();
     // The switches were bound to stored values that go with this object.
@@ -95,6 +125,7 @@ void GameServices::Start(std::function<void(const std::string&)> onStateEntered)
         return;
     }
     _zlAds.Start(_engine.Timers);
+    _debug.MainStateMachineToLoadLevel = [this] { _machine->ToNext<LoadLevelState>(); };
     _machine = std::make_unique<MainStateMachine>(_context, std::move(onStateEntered));
 }
 
@@ -137,17 +168,25 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     const EconomyScreens built = EconomyScreensBuilder::Build(play, windows, economy);
     const HudDependencies hud{services,           setup.Content.Hud,     _storage, setup.Content.Colors,
                               setup.Publisher.Core, _adsBridge, setup.Publisher.AdProvider};
+    // The instruction lies under the demonstration's hand.
+    SceneObject& instructions = _engine.GameScene.CreateObject("Instructions", &play);
+    UiRect::On(instructions).StretchToParent();
+    _tutor = &TutorialBuilder::Build(play, hud, _selector, MainCamera());
+    _instructions = std::make_unique<Level1TutorialBuilder>(
+        Level1TutorialServices{instructions, setup.Content.Hud, *_tutor, _debug, _levelBuilder, _engine.Timers});
+    _levelBuilder.AddPartsBuilder(*_instructions);
 
     CanvasScreens& screens = _context.Canvas;
     screens.Winscreen = &built.Winscreen;
     screens.TapToStart = _hud.Canvas.TapToStart;
-    screens.Tutor = &_tutor;
+    screens.Tutor = _tutor;
     screens.RestartButton = &built.RestartButton;
     screens.SkipButton = &built.SkipButton;
     screens.RestartMenu = &built.RestartMenu;
-    screens.UpgradeBar = &_upgradeBar;
+    screens.UpgradeBar = &UpgradeBar(setup, hud);
     screens.SkinWindow = &SkinWindowBuilder::Build(windows, hud, setup.Content.Battle);
-    screens.ShopButton = &_shopButton;
+    BuildShop(setup, hud, windows);
+    screens.ShopButton = _shopButton;
     screens.NetworkReachability = &NetworkReachabilityWindowBuilder::Build(windows, hud, setup.Network, nullptr);
     screens.NoAdsButton = &_noAdsButton;
     screens.CoinsSpreader = &built.CoinsSpreader;
@@ -155,7 +194,53 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.OfflineEarning = &built.OfflineEarning;
     screens.MenuButton = _hud.Canvas.MenuButton;
 
+    _intersitialDispatcher.SetIntersitialMessage(
+        &IntersitialMessageBuilder::Build(windows, setup.Content.Hud.Palette, _engine.Timers));
+    // The exit panel opens over anything, even a window; only an advert covers it.
+    _exitView = &ExitViewBuilder::Build(windows, hud, _engine.Clocks, setup.Publisher.Tools);
+    _exitDetector.emplace(ExitDetectorParts{_engine.Events, _engine.Updates, setup.Publisher.Pay, _exitView,
+                                            [this] { _storage.LastSession.SetToNow(); }});
+
+    SceneObject& publisherAds = HudWidgets::Stretched(*_canvasObject, "PublisherAds");
+    _nativeAdPlaceholders =
+        &PublisherAdsBuilder::Build(publisherAds, setup.Publisher.Ads, _zlBridge, _engine.Updates,
+                                    setup.Publisher.DisplayAds)
+             .Placeholders;
+    _debugOverlay = &DebugOverlayBuilder::Build(*_canvasObject, hud, _engine.Events);
+    _debug.Tutor = _tutor;
+
     if (_hud.AdOverlay) _hud.AdOverlay->Owner().SetParent(_canvasObject, false);
+}
+
+// The shop's stage lies far from every level, so the camera sees only the preview there.
+void GameServices::BuildShop(const GameSetup& setup, const HudDependencies& hud, SceneObject& windows) {
+    _shopButton = &ShopBuilder::BuildButton(*_hud.MenuLayer, hud);
+    ShopWindowUI& window = ShopBuilder::BuildWindow(windows, hud, setup.Content.Battle);
+    SceneObject& stage = _engine.GameScene.CreateObject("ShopStage");
+    stage.SetPosition(SHOP_STAGE);
+    ShopSkinUnit& unit = stage.AddComponent<ShopSkinUnit>(setup.Content.Economy.Shop.SkinChangeDuration,
+                                                          &setup.Content.Colors, setup.Content.PlayerLooks, _battle,
+                                                          _engine.Updates);
+    SceneObject& view = _engine.GameScene.CreateObject("ShopCamera", &stage);
+    view.SetLocalPosition(SHOP_CAMERA_OFFSET);
+    view.SetLocalRotation(glm::angleAxis(glm::radians(60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    stage.SetActive(false);
+    _shopStage = &stage;
+    _shop.Attach(window, unit, view);
+}
+
+UpgradeBarUI& GameServices::UpgradeBar(const GameSetup& setup, const HudDependencies& hud) {
+    const GameContentParts& content = setup.Content;
+    const UpgradeBarContent bar{content.UpgradeCards, [&content](UpgradeType type) -> const UpgradeStatLevelsConfig* {
+                                    switch (type) {
+                                        case UpgradeType::PowerStart: return &content.PowerStart;
+                                        case UpgradeType::TroopsGrowth: return &content.TroopsGrowth;
+                                        case UpgradeType::PerksFreq: return content.PerksFreq;
+                                    }
+                                    return nullptr;
+                                }};
+    _upgradeBar = &UpgradeBarBuilder::Build(*_hud.MenuLayer, hud, _levelAnalytic, bar);
+    return *_upgradeBar;
 }
 
 // Where the flying coins land: the coin counter of the heads-up display.

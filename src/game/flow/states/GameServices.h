@@ -4,6 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Lifetime.h"
@@ -13,6 +16,8 @@
 #include "framework/camera/CameraRig.h"
 #include "game/ads/IntersitialAdDispatcher.h"
 #include "game/ads/PellAds.h"
+#include "game/ads/ui/NativeAdPlaceholdersUI.h"
+#include "game/ads/ui/ZLAdsBridge.h"
 #include "game/ads/ZLAdsManager.h"
 #include "game/ai/EnemiesAIPartsBuilder.h"
 #include "game/ai/EngineRandomSource.h"
@@ -20,15 +25,17 @@
 #include "game/analytics/LevelAnalytic.h"
 #include "game/bonuses/BonusExecutor.h"
 #include "game/control/CellsSelector.h"
+#include "game/control/LevelTutorSetupBuilder.h"
 #include "game/control/MapCellTriggerBuilder.h"
-#include "game/control/TutorialUI.h"
 #include "game/economy/EconomySettings.h"
 #include "game/economy/PlayerSkinDistributor.h"
 #include "game/economy/ShopButtonUI.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/UpgradeBarUI.h"
+#include "game/economy/UpgradeStatConfig.h"
 #include "game/ads/NoAdsMenuButtonUI.h"
 #include "game/flow/GameStorage.h"
+#include "game/flow/MonoTimer.h"
 #include "game/flow/states/GameContext.h"
 #include "game/flow/states/GameQualityBootstrap.h"
 #include "game/flow/states/MainStateMachine.h"
@@ -36,7 +43,10 @@
 #include "game/frontend/hud/HudSettings.h"
 #include "game/frontend/hud/IHudAdsBridge.h"
 #include "game/frontend/services/DebugInstance.h"
+#include "game/frontend/services/DebugLevelParts.h"
+#include "game/frontend/services/ExitDetector.h"
 #include "game/frontend/services/GameReview.h"
+#include "game/frontend/services/Level1TutorialBuilder.h"
 #include "game/map/LevelBulder.h"
 #include "game/map/LevelsDataConfig.h"
 #include "game/map/LevelsStorageDistributor.h"
@@ -45,12 +55,16 @@
 #include "game/units/LevelCustomer.h"
 #include "game/units/MutantFactoryConfig.h"
 #include "game/units/RestartFactor.h"
+#include "game/units/presentation/StacksConfig.h"
 
 namespace cf {
 
 struct BattlePalette;
 class Camera;
 class Canvas;
+class TutorialUI;
+class ExitView;
+class DebugOverlay;
 class CellsColorsScheme;
 class EventPump;
 class IAdProvider;
@@ -71,7 +85,9 @@ struct EnemyTuning;
 namespace Zl {
 class AdManager;
 class CoreManager;
+class PayManager;
 class TjManager;
+class ToolManager;
 }  // namespace Zl
 
 // The engine pieces of one run that the game is built on; each must outlive the game.
@@ -83,6 +99,7 @@ struct GameEngineParts {
     TweenRunner& Tweens;
     Scene& GameScene;   // where the level, the camera and the canvas go
     EventPump& Events;  // the frame's pointer, for the canvas
+    Observable<bool> AppPaused{};  // the application losing focus (true) and getting it back; empty: never
 
     static GameEngineParts Of(Runtime& runtime);
 };
@@ -101,6 +118,10 @@ struct GameContentParts {
     const EconomySettings& Economy;
     PlayerMutantsStorage& Skins;
     float CameraFieldOfView = 60.0f;  // vertical, degrees, at the authored 720 x 1280
+    const UpgradeStatLevelsConfig* PerksFreq = nullptr;  // the perk-frequency upgrade's table; null: no card
+    std::vector<UpgradeCardLook> UpgradeCards = UpgradeCardLook::Shipped();  // the upgrade bar, in order
+    // The player's growth looks, which the shop's preview shows in turn.
+    std::vector<MutantViewData> PlayerLooks = StacksConfig::DefaultTemplate(TeamID::Player).Data;
 };
 
 // The publisher services the game calls; each must outlive the game.
@@ -109,9 +130,13 @@ struct GamePublisherParts {
     Zl::AdManager& Ads;
     Zl::CoreManager& Core;
     Zl::TjManager& Statistics;
+    Zl::PayManager& Pay;     // the publisher's exit dialog
+    Zl::ToolManager& Tools;  // quitting the application
     IAdProvider* AdProvider = nullptr;  // the simulated adverts' overlay attaches here; null: none
-    // The calls of the menus into the ad bridge; null: a bridge that does nothing.
+    // The calls of the menus into the ad bridge; null: the game's own bridge (ZLAdsBridge).
     IHudAdsBridge* AdsBridge = nullptr;
+    // The native adverts on screen, for their placeholders; empty: none are drawn.
+    NativeAdPlaceholdersUI::Displays DisplayAds{};
 
     static GamePublisherParts Of(PublisherServices& publisher);
 };
@@ -125,7 +150,7 @@ struct GameSetup {
     IBattleFeedback& Feedback;  // the battle's sounds and vibrations
     const NetworkReachability& Network;  // the device's network state, for the no-network window
     GameStorageAuthoring Authoring{};
-    // The debug option that switches adverts off; empty: never.
+    // The debug option that switches adverts off; empty: the debug overlay's No ads.
     std::function<bool()> DebugNoAds{};
 };
 
@@ -139,7 +164,7 @@ struct GameSetup {
 //   2. the advert facade, the analytics, the interstitial pacing, PellAds, the bonus executor
 //   3. the troop and enemy customers, the skins, the restart counter
 //   4. the level builder, the selector and its attack launcher, the level parts (hit areas, enemy
-//      controller), the tutorial
+//      controller), the demonstration set-ups
 //   5. the canvas with the heads-up display
 //   6. the shop, the quality switch, the debug access point, then the context
 // then the wiring: the bonus executor to PellAds, the launcher to the
@@ -155,6 +180,9 @@ struct GameSetup {
 // Parts of a level (views, for instance) may be added to LevelBuilder() before Start().
 class GameServices {
 public:
+    static constexpr glm::vec3 SHOP_STAGE{400.0f, 0.0f, 0.0f};       // world units, far from any level
+    static constexpr glm::vec3 SHOP_CAMERA_OFFSET{0.0f, 7.5f, -4.45f};  // from the stage, looking down at 60°
+
     explicit GameServices(const GameSetup& setup);
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
@@ -170,19 +198,30 @@ public:
     MainStateMachine* Machine() const { return _machine.get(); }
 
     GameStorage& Storage() { return _storage; }
+    ShopManager& Shop() { return _shop; }
+    PlayerSkinDistributor& PlayerSkin() { return _playerSkin; }
     LevelBulder& LevelBuilder() { return _levelBuilder; }
     CellsSelector& Selector() { return _selector; }
     const CellsAttacker& Attacker() const { return _attacker; }
     LevelAnalytic& Analytic() { return _levelAnalytic; }
     ZLAdsManager& AdsManager() { return _zlAds; }
+    IntersitialAdDispatcher& IntersitialDispatcher() { return _intersitialDispatcher; }
+    MonoTimer& InterTimer() { return _interTimer; }
+    ZLAdsBridge& AdsBridge() { return _zlBridge; }
+    NativeAdPlaceholdersUI* NativeAdPlaceholders() const { return _nativeAdPlaceholders; }
     Canvas& GameCanvas() const { return *_canvas; }
     const Hud& HeadsUpDisplay() const { return _hud; }
     Camera& MainCamera() const { return _camera->GetCamera(); }
+    TutorialUI& Tutor() const { return *_tutor; }
+    ExitView& Exit() const { return *_exitView; }
+    DebugOverlay& DebugTools() const { return *_debugOverlay; }
 
 private:
     static MutantFactoryConfig MakeStackTemplates(Scene& templates);
     Hud BuildHud(const GameSetup& setup);
     void BuildScreens(const GameSetup& setup);
+    UpgradeBarUI& UpgradeBar(const GameSetup& setup, const HudDependencies& hud);
+    void BuildShop(const GameSetup& setup, const HudDependencies& hud, SceneObject& windows);
     const UiRect& CoinCounter() const;
     void ConnectPointer();
     GameContext MakeContext();
@@ -197,6 +236,7 @@ private:
 
     ZLAdsManager _zlAds;
     LevelAnalytic _levelAnalytic;
+    MonoTimer _interTimer;
     IntersitialAdDispatcher _intersitialDispatcher;
     PellAds _pellAds;
     BonusExecutor _bonusExecutor;
@@ -214,23 +254,31 @@ private:
     MapCellTriggerBuilder _hitAreas;
     EngineRandomSource _enemyRandom;
     EnemiesAIPartsBuilder _enemies;
-    TutorialUI _tutor;
+    LevelTutorSetupBuilder _tutorSetups;
 
-    NoHudAdsBridge _silentAdsBridge;
+    ZLAdsBridge _zlBridge;
     IHudAdsBridge& _adsBridge;
     SceneObject* _canvasObject = nullptr;
     Canvas* _canvas = nullptr;
+    TutorialUI* _tutor = nullptr;  // on the canvas
+    std::unique_ptr<Level1TutorialBuilder> _instructions;
+    ExitView* _exitView = nullptr;  // on the canvas, over every window
+    DebugOverlay* _debugOverlay = nullptr;  // on the canvas, over the exit panel
+    DebugLevelParts _debugLevelParts;
     Hud _hud;
-    UpgradeBarUI _upgradeBar;
-    ShopButtonUI _shopButton;
+    UpgradeBarUI* _upgradeBar = nullptr;
+    ShopButtonUI* _shopButton = nullptr;
     NoAdsMenuButtonUI _noAdsButton;
     GameReview _gameReview;
+    NativeAdPlaceholdersUI* _nativeAdPlaceholders = nullptr;
     Disposable _canvasInput;
 
     ShopManager _shop;
+    SceneObject* _shopStage = nullptr;  // the preview's stage, in the game scene
     GameQualityBootstrap _gameQuality;
     DebugInstance _debug;
     GameContext _context;
+    std::optional<ExitDetector> _exitDetector;
 
     std::unique_ptr<MainStateMachine> _machine;
     Lifetime _lifetime;  // declared last: ends first

@@ -3,6 +3,7 @@
 #include "engine/reactive/Operators.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
+#include "engine/ui/UiRect.h"
 #include "framework/camera/Camera.h"
 #include "framework/camera/CameraOperator.h"
 #include "framework/input/InputObserver.h"
@@ -14,12 +15,14 @@
 #include "game/flow/DVR.h"
 #include "game/flow/GameStorage.h"
 #include "game/flow/states/GameState.h"
+#include "game/flow/states/MenuCameraFraming.h"
 #include "game/flow/states/ShopState.h"
 #include "game/frontend/hud/MenuBarUI.h"
 #include "game/frontend/hud/TapToStartUI.h"
 #include "game/map/Level.h"
 #include "game/map/LevelBulder.h"
 #include "game/units/LevelCustomer.h"
+#include "game/units/presentation/UnitsBalanceBarUI.h"
 
 namespace cf {
 
@@ -51,12 +54,24 @@ void MainMenuState::ShowMenu(int levelIndex) {
     WaitForTap(levelIndex);
 }
 
-// The menu looks at the level from further back.
+// The menu looks at the level from further back, whole between the heads-up display and the
+// menu's prompt and bars, whatever the screen's shape.
 void MainMenuState::DrawCameraBack() {
     Camera* camera = CameraOperator::GetCamera();
     if (!camera) return;
     SceneObject& cameraObject = camera->Owner();
-    cameraObject.SetLocalPosition(cameraObject.Rotation() * CAMERA_OFFSET);
+    const CanvasScreens& canvas = Context().Canvas;
+    const UiRect* top = canvas.BalanceBar->Owner().GetComponent<UiRect>();
+    const UiRect* bottom = canvas.TapToStart->Owner().GetComponent<UiRect>();
+    const Level* level = Context().LevelBuilder.CurrentLevel();
+    if (!top || !bottom || !level) {
+        cameraObject.SetLocalPosition(cameraObject.Rotation() * CAMERA_OFFSET);
+        return;
+    }
+    const SDL_FRect hud = top->ScreenBounds();
+    const std::vector<glm::vec3> extent = MenuCameraFraming::Extent(*level);
+    cameraObject.SetLocalPosition(
+        MenuCameraFraming::LocalOffset(*camera, extent, hud.y + hud.h, bottom->ScreenBounds().y));
 }
 
 // A bought start-power upgrade shows on the map at once.

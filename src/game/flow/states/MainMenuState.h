@@ -15,7 +15,9 @@ class Level;
 // button opens the shop.
 class MainMenuState final : public MainState {
 public:
-    static constexpr glm::vec3 CAMERA_OFFSET{0.0f, -4.0f, -9.0f};  // in the camera's own axes
+    // In the camera's own axes: the view drawn back when the level can't be framed (no level or
+    // no interface to frame it between).
+    static constexpr glm::vec3 CAMERA_OFFSET{0.0f, -4.0f, -9.0f};
     static constexpr float CAMERA_RETURN_SECONDS = 1.0f;            // game time, out-cubic
 
 protected:

@@ -218,4 +218,47 @@ UiImage::Painter Blob(Color body, Color shade) {
     };
 }
 
+UiImage::Painter Hand(Color skin, Color outline, Color cuff) {
+    return [skin, outline, cuff](UiPainter& painter) {
+        // Laid out on a 120 x 150 box around its centre, y up, and scaled to the rectangle.
+        const glm::vec2 k = painter.Size() / glm::vec2(HAND_WIDTH, HAND_HEIGHT);
+        const float unit = std::min(k.x, k.y);
+        struct Part {
+            glm::vec2 Min, Size;
+            float Radius;
+        };
+        const std::array<Part, 6> parts{{
+            {{-34.0f, -8.0f}, {26.0f, 78.0f}, 13.0f},  // the index finger, pointing
+            {{-40.0f, -62.0f}, {82.0f, 70.0f}, 26.0f}, // the palm
+            {{-10.0f, -6.0f}, {20.0f, 30.0f}, 10.0f},  // three curled fingers
+            {{8.0f, -10.0f}, {20.0f, 28.0f}, 10.0f},
+            {{24.0f, -16.0f}, {18.0f, 26.0f}, 9.0f},
+            {{-36.0f, -74.0f}, {70.0f, 18.0f}, 7.0f},  // the cuff
+        }};
+        const float rim = 5.0f;
+        auto fill = [&](const Part& part, float grow, glm::vec2 offset, Color color) {
+            FillRounded(painter, (part.Min - grow + offset) * unit, (part.Size + 2.0f * grow) * unit,
+                        (part.Radius + grow) * unit, color);
+        };
+        auto thumb = [&](float grow, glm::vec2 offset, Color color) {
+            FillTurnedEllipse(painter, (glm::vec2(-40.0f, -26.0f) + offset) * unit,
+                              glm::vec2(11.0f + grow, 24.0f + grow) * unit, -0.55f, color);
+        };
+        const glm::vec2 drop(4.0f, -5.0f);
+        const Color shadow = outline.Faded(0.3f);
+        for (const Part& part : parts) fill(part, rim, drop, shadow);
+        thumb(rim, drop, shadow);
+        for (const Part& part : parts) fill(part, rim, glm::vec2(0.0f), outline);
+        thumb(rim, glm::vec2(0.0f), outline);
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) fill(parts[i], 0.0f, glm::vec2(0.0f), skin);
+        thumb(0.0f, glm::vec2(0.0f), skin);
+        fill(parts.back(), 0.0f, glm::vec2(0.0f), cuff);
+        // Creases between the curled fingers, and the nail.
+        for (float x : {8.0f, 25.0f})
+            painter.DrawLine(glm::vec2(x, 12.0f) * unit, glm::vec2(x, -2.0f) * unit, 3.0f * unit, outline.Faded(0.6f));
+        FillRounded(painter, glm::vec2(-29.0f, 50.0f) * unit, glm::vec2(16.0f, 14.0f) * unit, 6.0f * unit,
+                    Color::FromHex(0xFFFFFF, 150));
+    };
+}
+
 }  // namespace cf::HudArt

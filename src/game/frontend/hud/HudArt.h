@@ -46,5 +46,14 @@ UiImage::Painter Shines(Color color, int count = 12);
 // A round cell creature of the game with a face: the loading screen's logo and the advert's art.
 UiImage::Painter Blob(Color body, Color shade);
 
+// A pointing hand, index finger up, in a thick outline with a cuff: the tutorial's pointer.
+// Drawn for a rectangle of HAND_WIDTH x HAND_HEIGHT proportions; its fingertip is at HAND_FINGERTIP_X, _Y.
+UiImage::Painter Hand(Color skin, Color outline, Color cuff);
+inline constexpr float HAND_WIDTH = 120.0f;   // canvas units
+inline constexpr float HAND_HEIGHT = 150.0f;  // canvas units
+// The fingertip as a point of the rectangle (0, 0 bottom-left .. 1, 1 top-right).
+inline constexpr float HAND_FINGERTIP_X = 0.325f;
+inline constexpr float HAND_FINGERTIP_Y = 0.96f;
+
 }  // namespace HudArt
 }  // namespace cf

@@ -72,7 +72,8 @@ UnitsBalanceBarUI& BalanceBar(SceneObject& layer, const HudDependencies& d) {
 
 TapToStartUI& TapToStart(SceneObject& layer, const HudDependencies& d) {
     const HudPalette& p = d.Settings.Palette;
-    SceneObject& prompt = Placed(layer, "TapToStart", {0.5f, 0.0f}, {640.0f, 120.0f}, {0.0f, 300.0f});
+    // Above the main menu's upgrade cards, between the no-ads and shop buttons.
+    SceneObject& prompt = Placed(layer, "TapToStart", {0.5f, 0.0f}, {440.0f, 110.0f}, {0.0f, 356.0f});
     SceneObject& textObject = Stretched(prompt, "Text");
     UiText& text = LocalizedLabel(textObject, "tap_to_start", 70.0f, p.TextLight);
     text.SetOutline(5.0f, p.TextOutline);
@@ -108,6 +109,7 @@ Hud HudBuilder::Build(SceneObject& canvasObject, const HudDependencies& d) {
     SceneObject& back = Stretched(canvasObject, "Back");
     SceneObject& top = Stretched(canvasObject, "TopBar");
     SceneObject& prompts = Stretched(canvasObject, "Prompts");
+    SceneObject& menu = Stretched(canvasObject, "Menu");
     SceneObject& effects = Stretched(canvasObject, "Effects");
     SceneObject& windows = Stretched(canvasObject, "Windows");
     SceneObject& overlay = Stretched(canvasObject, "Overlay");
@@ -127,7 +129,7 @@ Hud HudBuilder::Build(SceneObject& canvasObject, const HudDependencies& d) {
     canvas->TapToStart = &tapToStart;
     canvas->BalanceBar = &balanceBar;
     canvas->MenuButton = &menuBar;
-    return {*canvas, levelLabel, coinsLabel, settings, godrays, confetti, adOverlay};
+    return {*canvas, levelLabel, coinsLabel, settings, godrays, confetti, adOverlay, &menu};
 }
 
 }  // namespace cf

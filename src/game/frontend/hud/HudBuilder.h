@@ -42,11 +42,12 @@ struct Hud {
     GodraysUI& Godrays;     // inactive until a reward window enables it
     ConfettiVFX& Confetti;  // inactive until a won level shows it
     AdOverlayUI* AdOverlay; // null without an ad provider
+    SceneObject* MenuLayer = nullptr;  // over the prompts, under the windows: the main menu's bars
 };
 
 // Builds the heads-up display on a canvas object (one with a Canvas): from back to front the god
 // rays, the top bar (menu button, level label, coin counter, balance bar), the tap-to-start
-// prompt, the confetti, the settings window and the advert overlay. The balance bar is
+// prompt, an empty layer for the main menu's bars, the confetti, the settings window and the advert overlay. The balance bar is
 // initialised and the prompt is hidden; the states show what they need.
 class HudBuilder {
 public:

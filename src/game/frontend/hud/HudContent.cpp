@@ -1,16 +1,13 @@
 #include "game/frontend/hud/HudContent.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "engine/core/TextFile.h"
 #include "engine/json/JsonContentReader.h"
 #include "game/map/TeamIDExtensions.h"
 #include "game/map/presentation/ColorsContentLoader.h"
@@ -41,6 +38,16 @@ public:
     void OnlyKnown(const json& object, const Pointer& at, const std::set<std::string>& known) {
         for (const auto& [key, value] : object.items())
             if (!known.contains(key)) Problem(at / key, "is not a setting the game knows");
+    }
+
+    void Flag(const json& object, const Pointer& at, const std::string& name, bool& out) {
+        const auto found = object.find(name);
+        if (found == object.end() || found->is_null()) return;
+        if (!found->is_boolean()) {
+            Problem(at / name, "must be true or false");
+            return;
+        }
+        out = found->get<bool>();
     }
 
     // A number above `minimum` (or at least it, with `inclusive`).
@@ -171,8 +178,10 @@ void ReadBalanceBar(Reader& reader, const json& section, const Pointer& at, Bala
 }
 
 void ReadAdvert(Reader& reader, const json& section, const Pointer& at, AdvertSettings& out) {
-    reader.OnlyKnown(section, at, {"closeDelay"});
+    reader.OnlyKnown(section, at, {"closeDelay", "interGrowthFactor", "interTimerUnscaled"});
     reader.Number(section, at, "closeDelay", out.CloseDelay, 0.0, true);
+    reader.Number(section, at, "interGrowthFactor", out.InterGrowthFactor, 0.0);
+    reader.Flag(section, at, "interTimerUnscaled", out.InterTimerUnscaled);
 }
 
 void ReadConfetti(Reader& reader, const json& section, const Pointer& at, ConfettiSettings& out) {
@@ -207,14 +216,13 @@ void ReadPalette(Reader& reader, const json& section, const Pointer& at, HudPale
 }  // namespace
 
 HudContentLoad HudContent::Load(const std::filesystem::path& contentDir) {
-    std::ifstream in(contentDir / FILE_NAME, std::ios::binary);
-    if (!in) {
+    const TextFileRead file = ReadTextFile(contentDir / FILE_NAME);
+    if (!file) {
         HudContentLoad load;
-        load.Problems.push_back(JsonFile::Problem(FILE_NAME, fmt::format("can't open: {}", std::strerror(errno))));
+        load.Problems.push_back(JsonFile::Problem(FILE_NAME, file.Error));
         return load;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return Parse(text, FILE_NAME);
+    return Parse(*file.Text, FILE_NAME);
 }
 
 HudContentLoad HudContent::Parse(std::string_view text, std::string_view name) {

@@ -38,6 +38,10 @@ struct BalanceBarSettings {
 
 struct AdvertSettings {
     float CloseDelay = 5.0f;  // real seconds before the advert can be closed
+    // Seconds of growth per unit of the mid-level interstitial's compensation (10 units).
+    float InterGrowthFactor = 1.0f;
+    // The interstitial countdown counts real time (true) or game time (false).
+    bool InterTimerUnscaled = false;
 };
 
 struct ConfettiSettings {

@@ -6,6 +6,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "game/frontend/audio/ButtonSound.h"
+#include "game/frontend/hud/HudPalette.h"
 #include "game/frontend/localization/LocalizeTextLabel.h"
 
 namespace cf::HudWidgets {
@@ -29,6 +30,26 @@ SceneObject& Placed(SceneObject& parent, const std::string& name, glm::vec2 anch
     rect.Place(anchor, size, position);
     rect.SetPivot(pivot);
     return object;
+}
+
+HudArt::PanelLook RaisedLook(Color face, Color edge, Color shadow, float radius) {
+    return {.Face = face, .Edge = edge, .Shadow = shadow, .Radius = radius, .Depth = 9.0f, .ShadowSpread = 8.0f,
+            .ShadowDrop = 5.0f};
+}
+
+HudArt::PanelLook WindowLook(const HudPalette& p) {
+    return {.Face = p.Panel, .Edge = p.PanelEdge, .Shadow = p.Shadow, .Radius = 44.0f, .Depth = 12.0f,
+            .ShadowSpread = 22.0f, .ShadowDrop = 12.0f, .Sheen = Colors::Transparent};
+}
+
+UiButton& LabelledButton(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec2 position,
+                     const HudArt::PanelLook& look, const std::string& key, float fontSize, Color text) {
+    SceneObject& object = Placed(parent, name, {0.5f, 1.0f}, size, position);
+    UiButton& button = Button(object, HudArt::Panel(look));
+    SceneObject& label = Stretched(object, "Label");
+    UiRect::On(label).StretchToParent({18.0f, 18.0f, 0.0f, look.Depth});
+    LocalizedLabel(label, key, fontSize, text).SetOutline(4.0f, look.Edge);
+    return button;
 }
 
 UiImage& Painted(SceneObject& object, UiImage::Painter painter, bool raycastTarget) {

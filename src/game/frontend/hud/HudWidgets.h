@@ -6,6 +6,7 @@
 
 #include "engine/platform/Color.h"
 #include "engine/ui/UiImage.h"
+#include "game/frontend/hud/HudArt.h"
 
 namespace cf {
 
@@ -36,6 +37,15 @@ UiText& Label(SceneObject& object, float fontSize, Color color);
 // A button on `object` whose drawing (a painted face) takes the presses and its tints, and that
 // plays the click sound.
 UiButton& Button(SceneObject& object, UiImage::Painter face);
+
+// The raised look of a button face: a rim `Depth` 9 high and a small drop shadow.
+HudArt::PanelLook RaisedLook(Color face, Color edge, Color shadow, float radius);
+// The body of a pop-up window: a white panel with a deep rim and a wide shadow.
+HudArt::PanelLook WindowLook(const HudPalette& palette);
+// A button with a localized label over its face, its pivot `position` from the parent's top
+// centre; the label is outlined in the face's rim colour.
+UiButton& LabelledButton(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec2 position,
+                     const HudArt::PanelLook& look, const std::string& key, float fontSize, Color text);
 
 // `pattern` with every "{0}" replaced by `value`: texts such as "Close in {0}s".
 std::string Format(const std::string& pattern, const std::string& value);

@@ -1,15 +1,12 @@
 #include "game/frontend/localization/LocalizationContent.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/TextFile.h"
 #include "engine/json/JsonFile.h"
 
 namespace cf {
@@ -19,19 +16,6 @@ using json = nlohmann::json;
 using Pointer = json::json_pointer;
 
 const std::string CONFIG_NAME = LocalizationContent::CONFIG_FILE;
-
-struct FileText {
-    std::optional<std::string> Text;
-    std::string Error;  // when there is no text
-};
-
-FileText ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, fmt::format("can't open: {}", std::strerror(errno))};
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return {std::nullopt, "can't read"};
-    return {std::move(text), {}};
-}
 
 std::string KnownLanguages() {
     return fmt::format("{} or {}", LanguageName(Language::ChineseSimplified), LanguageName(Language::English));
@@ -103,14 +87,15 @@ private:
             Problem(at / "language", fmt::format("{} already has a table", LanguageName(*language)));
             return;
         }
-        if (std::optional<LanguageTextAsset> asset = ReadTable(file.get<std::string>())) assets.Set(*language, std::move(*asset));
+        if (std::optional<LanguageTextAsset> asset = ReadTable(file.get<std::string>(), at / "file")) assets.Set(*language, std::move(*asset));
     }
 
-    std::optional<LanguageTextAsset> ReadTable(const std::string& fileName) {
-        FileText file = ReadFile(_tablesDir / fileName);
+    std::optional<LanguageTextAsset> ReadTable(const std::string& fileName, const Pointer& namedAt) {
+        TextFileRead file = ReadTextFile(_tablesDir / fileName);
         if (!file.Text) {
             const std::string shownName = (std::filesystem::path(CONFIG_NAME).parent_path() / fileName).generic_string();
-            _problems.push_back(JsonFile::Problem(shownName, file.Error));
+            _problems.push_back(JsonFile::Problem(shownName, file.Error + " (named by " + CONFIG_NAME + " at " +
+                                                                 namedAt.to_string() + ")"));
             return std::nullopt;
         }
         return LanguageTextAsset{fileName, std::move(*file.Text)};
@@ -125,7 +110,7 @@ private:
 LocalizationContentLoad LocalizationContent::Load(const std::filesystem::path& contentDir) {
     LocalizationContentLoad load{LocalizationConfig(FALLBACK_DEFAULT_LANGUAGE, {}), {}};
     const std::filesystem::path configPath = contentDir / CONFIG_FILE;
-    FileText file = ReadFile(configPath);
+    TextFileRead file = ReadTextFile(configPath);
     if (!file.Text) {
         load.Problems.push_back(JsonFile::Problem(CONFIG_NAME, file.Error));
         return load;

@@ -2,21 +2,43 @@
 
 #include <functional>
 
+#include "engine/reactive/Observable.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Unit.h"
+
 namespace cf {
 
-// The debug overlay's access point. The play state tells it when a level ends; the first-level
-// instruction listens to that through GameEndEvent. The overlay's options and console come with
-// the debug tools.
+class GameStorage;
+class PrefsStore;
+class TutorialUI;
+
+// The debug overlay's access point to the game: the stored game, the preferences, the tutorial
+// and the way to move the main state machine to the level-loading state. The play state tells
+// it when a level ends; the first-level instruction listens to that through GameEndEvent.
 //
-// Lifetime: one for the game scene. Whoever sets GameEndEvent clears it before it goes.
+// Lifetime: one for the game scene, reachable as `instance` while it lives. The parts it is
+// given must outlive it.
 class DebugInstance {
 public:
-    // Run at the end of every level, won or lost; none when nobody listens.
-    std::function<void()> GameEndEvent;
+    static inline DebugInstance* instance = nullptr;
 
-    void GameEnd() {
-        if (GameEndEvent) GameEndEvent();
-    }
+    DebugInstance(GameStorage& storage, PrefsStore& prefs);
+    DebugInstance(const DebugInstance&) = delete;
+    DebugInstance& operator=(const DebugInstance&) = delete;
+    ~DebugInstance();
+
+    // Every level end, won or lost.
+    Observable<Unit> GameEndEvent() const { return _gameEnd.AsObservable(); }
+    void GameEnd() { _gameEnd.OnNext(); }
+
+    GameStorage& gameStorage;
+    PrefsStore& Prefs;
+    TutorialUI* Tutor = nullptr;
+    // Moves the main state machine to the level-loading state; empty before the game starts.
+    std::function<void()> MainStateMachineToLoadLevel;
+
+private:
+    Subject<Unit> _gameEnd;
 };
 
 }  // namespace cf

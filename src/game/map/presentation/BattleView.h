@@ -62,6 +62,8 @@ public:
     const BattleRenderer& GetRenderer() const { return _renderer; }
     const ArrowsPresenter& Arrows() const { return _arrows; }
     ParticleSystem& Particles() { return _particles; }
+    BattleEffects& Effects() { return _effects; }
+    LevelViews& Views() { return _views; }
     const FallenBodies& Fallen() const { return _fallen; }
 
 private:

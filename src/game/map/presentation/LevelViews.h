@@ -42,9 +42,11 @@ public:
 
     // Every stack view lists itself here; public for stacks given a view some other way.
     void AddUnitView(MutantGrowthView& view);
+    // Gives a stack its view and lists it: those of the level's factory, and stacks of no level
+    // (the shop's preview), which are drawn until their object goes or the next level is built.
+    void AttachUnitView(MutantUnit& unit, const CellsColorsScheme* colorsScheme);
 
 private:
-    void AttachUnitView(MutantUnit& unit, const CellsColorsScheme* colorsScheme);
     void Forget();
 
     const StacksConfig& _stacks;

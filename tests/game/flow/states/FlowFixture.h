@@ -48,16 +48,24 @@ inline std::filesystem::path ShippedContentDir() {
 // How a flow world starts.
 struct FlowOptions {
     int StoredLevelIndex = 0;            // saved before start-up, as by an earlier run
+    int StoredCoins = 0;                 // saved before start-up too
+    std::string StoredUpgrades;          // the saved upgrade levels as stored; empty: none
     std::string Channel = "desktop";     // the publisher's store channel
     bool Adverts = false;                // simulated adverts: always ready, a success after 3 real seconds
     bool RewardSkin = false;             // a skin (REWARD_SKIN) that the first level's win offers
     std::string Levels = "flow_levels.json";  // the level catalogue among the fixtures
+    Language Lang = Language::English;   // of the texts
+    // The upgrades' level tables (value, cost of the next step).
+    std::vector<UpgradeStatLevelData> PowerStart{{0.0f, 10}, {2.0f, 20}};
+    std::vector<UpgradeStatLevelData> TroopsGrowth{{0.0f, 10}, {0.25f, 20}};
+    std::vector<UpgradeStatLevelData> PerksFreq{{0.0f, 15}, {1.0f, 30}, {2.0f, 0}};
+    float InterGrowthFactor = 1.0f;      // seconds of growth per unit of the interstitial's compensation
 };
 
 // The whole game on a headless runtime: the real services built by GameServices from small
-// fixture levels (flow_levels.json: "flow duel", then "flow outpost"), the shipped texts,
-// publisher services without adverts unless asked for (no rewarded video is ever ready), the
-// classic skin (and a reward skin if asked for) and a saved game in memory. Frames are fixed
+// fixture levels (flow_levels.json: "flow duel", then "flow outpost", unless told otherwise), the
+// shipped texts, publisher services without adverts unless asked for (no rewarded video is ever
+// ready), the classic skin (and a reward skin if asked for) and a saved game in memory. Frames are fixed
 // steps of 1/60 s; the pointer is driven through the event pump, so presses go through the
 // canvas and the pointer streams as a person's would.
 class FlowWorld {
@@ -68,8 +76,11 @@ public:
     explicit FlowWorld(FlowOptions flowOptions = {}) : options(std::move(flowOptions)) {
         for (const auto& problem : levels.Problems) ADD_FAILURE() << problem;
         if (options.StoredLevelIndex != 0) prefs.SetInt("LEVELINDEX", options.StoredLevelIndex);
+        if (options.StoredCoins != 0) prefs.SetInt("COINS", options.StoredCoins);
+        if (!options.StoredUpgrades.empty()) prefs.SetString("UPGRADELEVELS", options.StoredUpgrades);
+        hud.Advert.InterGrowthFactor = options.InterGrowthFactor;
         const LocalizationConfig texts = LocalizationContent::Load(ShippedContentDir()).Config;
-        runtime->GetScene().CreateObject("Localization").AddComponent<LocalizationService>(texts, Language::English);
+        runtime->GetScene().CreateObject("Localization").AddComponent<LocalizationService>(texts, options.Lang);
         game = std::make_unique<GameServices>(Setup());
     }
 
@@ -143,12 +154,14 @@ public:
     // Declared so that the runtime outlives everything built in it.
     std::unique_ptr<Runtime> runtime = HeadlessRuntime();
     PrefsStore prefs = PrefsStore::InMemory();
-    PublisherServices publisher{PublisherSettingsFor(options), PlatformHooks{}};
+    int quits = 0;  // the publisher's tools asked to quit the application
+    PublisherServices publisher{PublisherSettingsFor(options), PlatformHooks{.Quit = [this] { ++quits; }}};
     Disposable publisherUpdates =
         runtime->Updates().Add([this](const Time& clocks) { publisher.Update(clocks.UnscaledDeltaTime()); });
     LevelsCatalog levels = LevelsCatalogLoader::Load(FixturePath(options.Levels));
-    UpgradeStatLevelsConfig powerStart{{{0.0f, 10}, {2.0f, 20}}};
-    UpgradeStatLevelsConfig troopsGrowth{{{0.0f, 10}, {0.25f, 20}}};
+    UpgradeStatLevelsConfig powerStart{options.PowerStart};
+    UpgradeStatLevelsConfig troopsGrowth{options.TroopsGrowth};
+    UpgradeStatLevelsConfig perksFreq{options.PerksFreq};
     RestartGrowFactorConfig restartFactors{{{0, 1.25f}, {2, 1.5f}}};
     EnemyTuning enemy;
     CellsColorsScheme colors = CellsColorsScheme::Default();
@@ -193,7 +206,7 @@ private:
             .Engine = GameEngineParts::Of(*runtime),
             .Prefs = prefs,
             .Content = GameContentParts{levels.Distributor, levels.LevelsData, powerStart, troopsGrowth, restartFactors,
-                                        enemy, colors, hud, battle, economy, skins},
+                                        enemy, colors, hud, battle, economy, skins, 60.0f, &perksFreq},
             .Publisher = GamePublisherParts::Of(publisher),
             .Feedback = feedback,
             .Network = network,

@@ -17,6 +17,7 @@
 #include "game/flow/GameStorage.h"
 #include "game/flow/states/FlowFixture.h"
 #include "game/flow/states/MainMenuState.h"
+#include "game/economy/UpgradeBarUI.h"
 #include "game/frontend/hud/MenuBarUI.h"
 #include "game/frontend/hud/TapToStartUI.h"
 
@@ -59,11 +60,13 @@ TEST(FlowStartUpTest, RunsThroughItsFirstStatesInOneCall) {
         const bool playing = c.expected.back() == "GameState";
         EXPECT_EQ(world.CurrentLevel().IsCounting(), playing);
         EXPECT_EQ(world.game->Selector().IsControlling(), playing);
+        EXPECT_EQ(world.game->IntersitialDispatcher().IntersitialAd(), &world.game->Context().Ads.IntersitialAd())
+            << "the start-up handed the interstitial to the pacing";
     }
 }
 
 // The menu is skipped while UPGRADE_START is above the stored level index and shown from it on;
-// shown, it draws the camera back by the offset in the camera's own axes. On the oppo channel
+// shown, with the upgrade bar, it draws the camera back. On the oppo channel
 // the corner menu comes back once play has started.
 TEST(FlowStartUpTest, TheMenuIsSkippedBelowUpgradeStartAndShownFromIt) {
     struct Case {
@@ -82,10 +85,8 @@ TEST(FlowStartUpTest, TheMenuIsSkippedBelowUpgradeStartAndShownFromIt) {
         EXPECT_EQ(world.State(), c.menu ? "MainMenuState" : "GameState");
         EXPECT_EQ(MenuShown(world), c.menu);
         EXPECT_EQ(world.Screens().MenuButton->IsShown(), c.menuButton);
-        const Camera& camera = world.game->MainCamera();
-        const glm::vec3 expectedOffset =
-            c.menu ? camera.Owner().Rotation() * MainMenuState::CAMERA_OFFSET : glm::vec3(0.0f);
-        EXPECT_LT(glm::distance(CameraOffset(world), expectedOffset), 1e-4f);
+        EXPECT_EQ(world.Screens().UpgradeBar->IsShown(), c.menu);
+        EXPECT_EQ(glm::length(CameraOffset(world)) > 0.1f, c.menu) << "the menu draws the camera back";
     }
 }
 
@@ -97,8 +98,9 @@ TEST(FlowStartUpTest, OnlyATapThatBeganOnTheMapStartsTheLevel) {
     FlowWorld world;
     world.Start();
     ASSERT_EQ(world.State(), "MainMenuState");
-    const glm::vec2 map = world.ScreenPoint(world.Cell("spare")) + glm::vec2(0.0f, 120.0f);
+    const glm::vec2 map = world.ScreenPoint(world.Cell("spare"));
     const glm::vec2 button = FlowWorld::ScreenPoint(world.Screens().MenuButton->Button());
+    world.Tap(map);  // ends the upgrade bar's first-visit hint, which takes that touch
     ASSERT_FALSE(world.game->GameCanvas().IsPointerOverUI(map));
     ASSERT_TRUE(world.game->GameCanvas().IsPointerOverUI(button));
 

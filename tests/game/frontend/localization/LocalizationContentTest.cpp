@@ -90,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"localization/config.json: /textAssets/1/language: English already has a table"}},
         ConfigCase{"TableFileMissing",
                    R"({"defaultLanguage": "English", "textAssets": [{"language": "English", "file": "fr.xml"}]})",
-                   {"localization/fr.xml: can't open: No such file or directory"}},
+                   {"localization/fr.xml: can't open: No such file or directory (named by localization/config.json at "
+                    "/textAssets/0/file)"}},
+        ConfigCase{"TableFileIsAFolder",
+                   R"({"defaultLanguage": "English", "textAssets": [{"language": "English", "file": "."}]})",
+                   {"localization/.: is a folder, not a file (named by localization/config.json at /textAssets/0/file)"}},
         ConfigCase{"NoTableList", R"({"defaultLanguage": "English"})",
                    {"localization/config.json: /textAssets: must be a list of {\"language\", \"file\"} entries"}}),
     [](const auto& param) { return std::string(param.param.Name); });

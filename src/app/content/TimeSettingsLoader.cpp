@@ -1,0 +1,38 @@
+#include "app/content/TimeSettingsLoader.h"
+
+#include <cmath>
+
+#include "engine/json/JsonContentReader.h"
+
+namespace cf {
+
+GameTimeSettings TimeSettingsLoader::Load(const std::filesystem::path& path, std::vector<std::string>& problems) {
+    GameTimeSettings settings;
+    JsonLoadResult loaded = JsonFile::Load(path);
+    if (!loaded) {
+        problems.push_back(loaded.Error);
+        return settings;
+    }
+    JsonContentReader reader(path.string(), problems);
+    const nlohmann::json& document = *loaded.Document;
+    if (!reader.IsObject(document, JsonPointer())) return settings;
+    reader.CheckKnown(document, JsonPointer(), {"timeServer", "timeoutSeconds", "refreshTimeRuntime"});
+    std::string url;
+    if (reader.Read(document, "timeServer", url, JsonPointer())) {
+        if (url.starts_with("https://"))
+            settings.TimeServerUrl = url;
+        else
+            reader.Problem(JsonPointer() / "timeServer", "must be an https:// address");
+    }
+    double timeout = settings.TimeoutSeconds;
+    if (reader.Read(document, "timeoutSeconds", timeout, JsonPointer(), false)) {
+        if (std::isfinite(timeout) && timeout >= 0.1 && timeout <= 30.0)
+            settings.TimeoutSeconds = timeout;
+        else
+            reader.Problem(JsonPointer() / "timeoutSeconds", "must be from 0.1 to 30 seconds");
+    }
+    reader.Read(document, "refreshTimeRuntime", settings.RefreshTimeRuntime, JsonPointer(), false);
+    return settings;
+}
+
+}  // namespace cf

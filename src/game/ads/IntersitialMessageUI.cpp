@@ -1,0 +1,44 @@
+#include "game/ads/IntersitialMessageUI.h"
+
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiButton.h"
+
+namespace cf {
+
+IntersitialMessageUI::IntersitialMessageUI(UiButton& button, Scheduler& scheduler)
+    : _button(button), _scheduler(scheduler) {}
+
+void IntersitialMessageUI::OnAttach() {
+    _button.OnClickAsObservable().Subscribe([this](const Unit&) { Close(); }).AddTo(Owner().GetLifetime());
+}
+
+void IntersitialMessageUI::Show(std::function<void()> callback) {
+    _callback = std::move(callback);
+    _buttonDelay.Dispose();
+    Owner().SetActive(true);
+    _button.Owner().SetActive(false);
+}
+
+void IntersitialMessageUI::ShowBtn() {
+    _buttonDelay = _scheduler.After(Clock::Game, BUTTON_DELAY, [this] { _button.Owner().SetActive(true); });
+}
+
+void IntersitialMessageUI::ForcedClose() {
+    _buttonDelay.Dispose();
+    _callback = nullptr;
+    Owner().SetActive(false);
+}
+
+bool IntersitialMessageUI::IsShown() const { return Owner().ActiveSelf(); }
+
+void IntersitialMessageUI::Close() {
+    _buttonDelay.Dispose();
+    Owner().SetActive(false);
+    // Taken out first: the callback may show the window again.
+    auto callback = std::move(_callback);
+    _callback = nullptr;
+    if (callback) callback();
+}
+
+}  // namespace cf
