@@ -21,8 +21,7 @@ constexpr int TWEENS = 1000;
 
 
 // Times one Advance per iteration and reports the heap allocations per frame.
-void MeasureFrames(benchmark::State& state, cf::TweenRunner& runner) {
-    cf::Time time;
+void MeasureFrames(benchmark::State& state, cf::Time& time, cf::TweenRunner& runner) {
     time.BeginFrame(cf::Time::FixedStep);
     runner.Advance(time);  // every tween reads its start values outside the timing
     const std::size_t before = cf::bench::allocations;
@@ -38,8 +37,9 @@ void MeasureFrames(benchmark::State& state, cf::TweenRunner& runner) {
 // World moves of root objects, looping back and forth so none ends during the run.
 void BM_AdvanceObjectMoves(benchmark::State& state) {
     cf::Random random(1);
+    cf::Time time;
     cf::Scene scene;
-    cf::TweenRunner runner(random);
+    cf::TweenRunner runner(random, time);
     for (int i = 0; i < TWEENS; ++i) {
         cf::SceneObject& object = scene.CreateObject("unit");
         object.SetLocalPosition({static_cast<float>(i), 0.0f, 0.0f});
@@ -47,20 +47,21 @@ void BM_AdvanceObjectMoves(benchmark::State& state) {
             .SetEase(cf::Ease::InOutCubic)
             .SetLoops(-1, cf::LoopType::Yoyo);
     }
-    MeasureFrames(state, runner);
+    MeasureFrames(state, time, runner);
 }
 BENCHMARK(BM_AdvanceObjectMoves)->Unit(benchmark::kMicrosecond);
 
 // Float value tweens through getter and setter, as interface fills and fades use.
 void BM_AdvanceValueTweens(benchmark::State& state) {
     cf::Random random(1);
-    cf::TweenRunner runner(random);
+    cf::Time time;
+    cf::TweenRunner runner(random, time);
     std::vector<float> values(TWEENS, 0.0f);
     for (float& value : values) {
         runner.To<float>([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 2.0f)
             .SetLoops(-1, cf::LoopType::Restart);
     }
-    MeasureFrames(state, runner);
+    MeasureFrames(state, time, runner);
     benchmark::DoNotOptimize(values.data());
 }
 BENCHMARK(BM_AdvanceValueTweens)->Unit(benchmark::kMicrosecond);

@@ -98,6 +98,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     app.add_option("--ads", o.ads, "Advert provider: none or simulated")->check(CLI::IsMember({"none", "simulated"}));
     app.add_option("--analytics", o.analyticsPath, "Append every analytics and statistics event to this file");
     app.add_option("--channel", o.channel, "The store channel name");
+    app.add_flag("--offline", o.offline, "The platform reports no network, as a phone without one would");
     app.add_option("--time-server", o.timeServer, "Ask this http:// or https:// address for the trusted time")
         ->check(CLI::Validator(
             [](std::string& url) {

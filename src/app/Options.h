@@ -43,6 +43,7 @@ struct Options {
     std::string ads = "simulated";    // "none" or "simulated"
     std::string analyticsPath;        // non-empty: append every analytics event here as a JSON line
     std::string channel = "desktop";  // the store channel name
+    bool offline = false;             // the platform reports no network (the no-network window may block)
     std::string timeServer;           // http(s) address asked for the trusted time; empty: content/time.json's
 };
 

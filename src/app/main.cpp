@@ -56,8 +56,9 @@ PublisherSettings PublisherFrom(const Options& options, const std::filesystem::p
     return settings;
 }
 
-// Headless runs have no window for the publisher's pages or adverts; their remote values still
-// tune the battles.
+// Lone battles and the balance report build no publisher services of their own; their remote
+// values still tune the battles. The whole game, in the window or headless, fills the tuning
+// from its own publisher services once they are up: one fill per process.
 void FillTuning(const Options& options, const std::filesystem::path& contentDir) {
     PublisherServices publisher(PublisherFrom(options, contentDir), PlatformHooks{});
     publisher.Update(0.0);
@@ -93,6 +94,7 @@ int PlayHeadlessGame(const GameContent& content, const std::filesystem::path& co
     request.Frames = options.frames;
     request.Publisher = PublisherFrom(options, contentDir);
     request.EventLogPath = options.eventLogPath;
+    request.Offline = options.offline;
     request.BuysUpgrades = !options.noUpgrades;
     const bool played = HeadlessGame::Play(content, request, [](const LevelReport& level) { std::cout << level.Line() << std::endl; });
     return played ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -152,6 +154,7 @@ int PlayInWindow(const GameContent& content, const std::filesystem::path& conten
     run.FrameStats = options.frameStats;
     run.Game.Publisher = PublisherFrom(options, contentDir);
     run.Game.EventLogPath = options.eventLogPath;
+    run.Game.Offline = options.offline;
     run.Game.Debug = options.debug;
     run.Game.Time = content.Time;
     if (!options.timeServer.empty()) run.Game.Time.TimeServerUrl = options.timeServer;
@@ -179,10 +182,9 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     for (const std::string& warning : loaded.Warnings) Log::Warning(warning);
-    if (options.headless || !options.balanceReportPath.empty()) {
-        StopSignal::Install();
-        FillTuning(options, content);
-    }
+    if (options.headless || !options.balanceReportPath.empty()) StopSignal::Install();
+    // The headless whole game fills the tuning through its own publisher services, once.
+    if ((options.headless && options.battleOnly) || !options.balanceReportPath.empty()) FillTuning(options, content);
     int exitCode = EXIT_SUCCESS;
     if (!options.balanceReportPath.empty())
         exitCode = WriteBalanceReport(loaded.Content, options);

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "engine/json/JsonFile.h"
 #include "engine/json/JsonContentReader.h"
+#include "game/map/TroopCount.h"
 #include "game/map/presentation/ColorsContentLoader.h"
 
 namespace cf {
@@ -38,6 +41,16 @@ bool IsFilledArray(JsonContentReader& reader, const json& object, std::string_vi
     return true;
 }
 
+// The start-power upgrade's value is a troop count added to every player cell, so it is bounded
+// like the counts a level authors.
+void CheckValue(JsonContentReader& reader, UpgradeType type, float value, const JsonPointer& at) {
+    if (!(std::isfinite(value) && value >= 0.0f)) {
+        reader.Problem(at, "must be 0 or more");
+    } else if (type == UpgradeType::PowerStart && value > static_cast<float>(MAX_AUTHORED_TROOPS)) {
+        reader.Problem(at, fmt::format("must be from 0 to {}", MAX_AUTHORED_TROOPS));
+    }
+}
+
 UpgradeStatLevelsConfig ReadUpgradeTable(JsonContentReader& reader, const json& document, UpgradeType type) {
     const std::string key = UpgradeTypeName(type);
     const JsonPointer at = JsonPointer() / key;
@@ -49,8 +62,7 @@ UpgradeStatLevelsConfig ReadUpgradeTable(JsonContentReader& reader, const json& 
         if (!reader.IsObject(list[i], entryAt)) continue;
         reader.CheckKnown(list[i], entryAt, {"value", "cost"});
         UpgradeStatLevelData level;
-        if (reader.Read(list[i], "value", level.Value, entryAt) && !(std::isfinite(level.Value) && level.Value >= 0.0f))
-            reader.Problem(entryAt / "value", "must be 0 or more");
+        if (reader.Read(list[i], "value", level.Value, entryAt)) CheckValue(reader, type, level.Value, entryAt / "value");
         if (reader.Read(list[i], "cost", level.Cost, entryAt) && level.Cost < 0)
             reader.Problem(entryAt / "cost", "must be a price of 0 coins or more");
         levels.push_back(level);

@@ -7,8 +7,8 @@
 
 namespace cf {
 
-GameComposition::GameComposition(const GameContent& content, const std::filesystem::path& contentDir)
-    : _content(content), _assets(contentDir) {}
+GameComposition::GameComposition(const GameContent& content, const std::filesystem::path& contentDir, bool offline)
+    : _content(content), _assets(contentDir), _network(offline) {}
 
 GameSetup GameComposition::Setup(Runtime& runtime, PrefsStore& prefs, PublisherServices& publisher,
                                  IBattleFeedback& feedback) {

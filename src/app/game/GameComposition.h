@@ -24,7 +24,8 @@ struct GameContent;
 // Lifetime: made before the game's services and destroyed after them; the content outlives it.
 class GameComposition {
 public:
-    GameComposition(const GameContent& content, const std::filesystem::path& contentDir);
+    // `offline`: the device's network counts as unreachable for the whole run.
+    GameComposition(const GameContent& content, const std::filesystem::path& contentDir, bool offline = false);
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
 

@@ -42,7 +42,7 @@ public:
         : _runtime(runtime),
           _request(request),
           _onLevel(onLevel),
-          _composition(content, request.ContentDir),
+          _composition(content, request.ContentDir, request.Offline),
           _prefs(OpenPrefs(request)),
           _publisher(request.Publisher, PlatformHooks{}) {
         // The local services report initialised at their first update; the tuning is filled

@@ -24,6 +24,7 @@ struct GameRunRequest {
     std::optional<std::uint64_t> Frames;  // stop after this many frames
     PublisherSettings Publisher;
     std::filesystem::path EventLogPath;  // non-empty: every event of the game, one JSON line each
+    bool Offline = false;              // the device has no network all run long
     bool BuysUpgrades = true;            // the bot buys the upgrades its coins pay for
 };
 

@@ -20,6 +20,7 @@
 #include "game/economy/ShopSkinUnit.h"
 #include "game/control/TutorialUI.h"
 #include "game/flow/DVR.h"
+#include "game/flow/states/GameQualityBootstrap.h"
 #include "game/frontend/services/DebugOverlay.h"
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/audio/AudioMrg.h"
@@ -59,7 +60,7 @@ WindowGame::WindowGame(Runtime& runtime, const GameContent& content, PrefsStore&
       _prefs(prefs),
       _settings(std::move(settings)),
       _stepClock(StartStepClock(runtime, _settings.Stats)),
-      _composition(content, _settings.ContentDir),
+      _composition(content, _settings.ContentDir, _settings.Offline),
       _publisher(_settings.Publisher,
                  PlatformHooks{.OpenUrl = [](const std::string& url) { return OpenUrl(url); },
                                .Quit = [&runtime] { runtime.Quit(); },
@@ -139,6 +140,8 @@ void WindowGame::StartGame() {
     if (!_settings.EventLogPath.empty())
         _eventLog = std::make_unique<EventLog>(_settings.EventLogPath, _runtime.GetTime());
     GameComposition::Start(*_game, _prefs, _eventLog.get(), _settings.OnStateEntered);
+    _loadingAds.PassOn();
+    _frame.Add(_game->Context().GameQuality.Outliner().Subscribe([this](bool on) { _view.SetOutlineEnabled(on); }));
     _gameTime = std::make_unique<GameTimeController>(_runtime.GetTime(), _runtime.GetScheduler(), _prefs, _settings.Time,
                                                      &GameTimeController::DeviceLocalNow);
     if (_eventLog) _eventLog->WatchTime(*_gameTime);

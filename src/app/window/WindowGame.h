@@ -8,6 +8,7 @@
 
 #include "app/game/GameComposition.h"
 #include "app/window/AudioBattleFeedback.h"
+#include "app/window/LoadingAdsBridge.h"
 #include "app/window/SaveNotice.h"
 #include "engine/core/Disposable.h"
 #include "game/frontend/hud/IHudAdsBridge.h"
@@ -38,6 +39,7 @@ struct WindowGameSettings {
     FrameStats* Stats = nullptr;       // measures every frame when given; outlives the game
     PublisherSettings Publisher;       // remote values, adverts, analytics, channel
     std::filesystem::path EventLogPath;  // non-empty: every event of the game, one JSON line each
+    bool Offline = false;              // the device has no network all run long
     bool Debug = false;                // the debug overlay's access point shows from the start
     GameTimeSettings Time;               // the trusted time's server; none: the device's clock
     // Told of every state the game enters, by class name, from the first on; may be empty.
@@ -84,7 +86,7 @@ private:
     Disposable _stepClock;  // the frame's first per-frame callback, for the frame statistics
     GameComposition _composition;
     PublisherServices _publisher;
-    NoHudAdsBridge _loadingAds;
+    LoadingAdsBridge _loadingAds;
     AudioBattleFeedback _feedback;
     BattleView _view;
     SceneObject* _services = nullptr;  // localization and audio, kept for the run

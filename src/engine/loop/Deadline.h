@@ -7,7 +7,8 @@
 namespace cf::detail {
 
 // When a timer or a routine's wait is over: either at the first frame after `frame`, or once
-// `clock` has reached `at`. Shared by timers and routine waits so both count time alike.
+// `clock` has reached `at`, but never in `frame` itself: what is made in a frame starts
+// counting on the next. Shared by timers and routine waits so both count time alike.
 struct Deadline {
     // Times this close to the due time count as reached, so that frame steps that add up to the
     // due time (0.05 + 0.05 + ...) are not a frame late through rounding.
@@ -25,7 +26,8 @@ struct Deadline {
 
     // `gameClockRuns` is false while the time scale is 0: game-clock deadlines are then not tested.
     bool Reached(const Time& time, bool gameClockRuns) const {
-        if (nextFrame) return time.FrameCount() > frame;
+        if (time.FrameCount() <= frame) return false;
+        if (nextFrame) return true;
         if (clock == Clock::Game && !gameClockRuns) return false;
         return time.Now(clock) + TOLERANCE >= at;
     }

@@ -20,7 +20,9 @@ namespace cf {
 //   5. tween hook: scaled and unscaled tweens
 //   6. destroy hook: objects marked for destruction during the frame go
 //   7. draw hook
-// A stage without a hook is skipped (headless runs set no draw hook).
+// A stage without a hook is skipped (headless runs set no draw hook). A timer, routine wait or
+// tween made anywhere in a frame starts counting on the next frame, so its length in frames is
+// the same wherever in the frame it was made.
 class FrameLoop {
 public:
     using Hook = std::function<void(const Time&)>;

@@ -44,8 +44,8 @@ public:
     ~Scheduler();
 
     // A one-shot timer (a delayed call): `action` runs once, in the first Advance at which
-    // `seconds` have passed on `clock`. With 0 seconds that is the next Advance, never inside
-    // this call. Negative counts as 0.
+    // `seconds` have passed on `clock`, and never in the frame it was made in. With 0 seconds
+    // that is the next frame's Advance. Negative counts as 0.
     Disposable After(Clock clock, double seconds, std::function<void()> action);
 
     // A repeating timer: fires every `period` seconds of `clock`, first `period` from now. It

@@ -97,7 +97,7 @@ private:
     Random _random;
     UpdateList _updates;
     Scheduler _scheduler{_time};
-    TweenRunner _tweens{_random};
+    TweenRunner _tweens{_random, _time};
     Scene _scene;
     FrameLoop _loop{_time, _updates, _scheduler};
     Subject<bool> _paused;

@@ -63,6 +63,10 @@ public:
 
     bool IsKilled() const { return _killed; }
     bool IsNested() const { return _nested; }
+    // The frame count (Time::FrameCount) when the runner took the tween in; it first moves in
+    // a later frame.
+    std::uint64_t MadeInFrame() const { return _madeInFrame; }
+    void SetMadeInFrame(std::uint64_t frame) { _madeInFrame = frame; }
     bool IsStarted() const { return _started; }
     bool IsCompleted() const { return _completed; }
     bool IsPlaying() const { return _playing && !_completed && !_killed; }
@@ -156,6 +160,7 @@ private:
     bool _playing = true;
     bool _nested = false;
     bool _killed = false;
+    std::uint64_t _madeInFrame = 0;
     bool _autoKill = true;
     const SceneObject* _activeLink = nullptr;
     std::unique_ptr<CallbackSlots> _callbacks;

@@ -38,7 +38,7 @@ struct TweenRunner::LinkGroup {
     }
 };
 
-TweenRunner::TweenRunner(Random& random) : _random(random) {}
+TweenRunner::TweenRunner(Random& random, const Time& time) : _random(random), _time(time) {}
 
 TweenRunner::~TweenRunner() {
     for (auto& [key, group] : _links) group->runner = nullptr;
@@ -50,11 +50,13 @@ void TweenRunner::Advance(const Time& time) {
         return;
     }
     _advancing = true;
-    // Tweens added by callbacks during the pass land beyond `count` and wait for the next frame.
+    // Tweens added by callbacks during the pass land beyond `count`; those made earlier in this
+    // frame are skipped by their frame. Both wait for the next frame.
     const std::size_t count = _tweens.size();
+    const std::uint64_t frame = time.FrameCount();
     for (std::size_t i = 0; i < count; ++i) {
         detail::TweenCore& tween = *_tweens[i];
-        if (tween.IsKilled() || tween.IsNested()) continue;
+        if (tween.IsKilled() || tween.IsNested() || tween.MadeInFrame() == frame) continue;
         if (tween.LinkedObjectInactive()) {
             tween.Kill();
             continue;
@@ -87,6 +89,7 @@ void TweenRunner::Compact() {
 
 Sequence TweenRunner::CreateSequence() {
     auto sequence = std::make_shared<detail::SequenceTween>(*this);
+    sequence->SetMadeInFrame(_time.FrameCount());
     _tweens.push_back(sequence);
     return Sequence(sequence);
 }
@@ -115,6 +118,7 @@ std::size_t TweenRunner::ActiveCount() const {
 }
 
 TweenHandle TweenRunner::Add(std::shared_ptr<detail::TweenCore> tween) {
+    tween->SetMadeInFrame(_time.FrameCount());
     _tweens.push_back(tween);
     return TweenHandle(tween);
 }

@@ -22,16 +22,19 @@ namespace cf {
 // link themselves) or be killed before the object goes.
 //
 // Each tween moves by the delta of its own clock (game time stands still at a time scale of
-// 0; unscaled time goes on). Tweens run in the order they were made. A tween made before
-// Advance in the same frame moves in it; one made during Advance (in a callback) first moves
-// in the next frame. A tween killed during Advance does not move again, even later in the
-// same pass. In a steady frame Advance allocates nothing.
+// 0; unscaled time goes on). Tweens run in the order they were made. A tween first moves in the
+// frame after the one it was made in, wherever in the frame that was (input, per-frame
+// callbacks, timers, a tween's callback): a 1 s tween made in frame N ends in frame N + 60 at
+// 60 frames a second, as one made between frames does. A tween killed during Advance does not
+// move again, even later in the same pass. In a steady frame Advance allocates nothing.
 //
 // Destroying the runner drops all tweens without calling any callback.
 class TweenRunner {
 public:
-    // `random` gives the directions of shakes, so a seeded run shakes alike every time.
-    explicit TweenRunner(Random& random);
+    // `random` gives the directions of shakes, so a seeded run shakes alike every time; `time`
+    // is the run's, the one Advance is given, read for the frame a tween is made in. Both must
+    // outlive the runner.
+    TweenRunner(Random& random, const Time& time);
     TweenRunner(const TweenRunner&) = delete;
     TweenRunner& operator=(const TweenRunner&) = delete;
     ~TweenRunner();
@@ -70,6 +73,7 @@ private:
     void Compact();
 
     Random& _random;
+    const Time& _time;
     std::vector<std::shared_ptr<detail::TweenCore>> _tweens;
     std::vector<std::shared_ptr<detail::TweenCore>> _dropped;  // reused by Compact
     std::unordered_map<const Lifetime*, std::shared_ptr<LinkGroup>> _links;

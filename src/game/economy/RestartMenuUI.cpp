@@ -12,7 +12,9 @@
 #include "engine/ui/UiText.h"
 #include "game/ads/ZLAdsManager.h"
 #include "game/frontend/audio/AudioMrg.h"
+#include "game/frontend/hud/HudWidgets.h"
 #include "game/frontend/hud/IHudAdsBridge.h"
+#include "game/frontend/localization/LocalizationString.h"
 #include "game/units/RestartFactor.h"
 
 namespace cf {
@@ -39,9 +41,9 @@ void RestartMenuUI::OnAttach() {
     _closeButton.OnClickAsObservable().Subscribe([this](const Unit&) { CloseHandler(); }).AddTo(lifetime);
 }
 
-std::string RestartMenuUI::PercentText(float factor) {
+std::string RestartMenuUI::PercentText(const std::string& pattern, float factor) {
     // General format with up to 7 significant digits, as the percentage has always been shown.
-    return fmt::format("{}{:.7g}%", PERCENT_PREFIX, factor * 100.0f);
+    return HudWidgets::Format(pattern, fmt::format("{:.7g}", factor * 100.0f));
 }
 
 void RestartMenuUI::Show(bool failed, RestartCallback callback, std::function<void()> cancelCallback) {
@@ -58,7 +60,8 @@ void RestartMenuUI::Show(bool failed, RestartCallback callback, std::function<vo
     _time.SetTimeScale(0.0f);
     Owner().SetActive(true);
 
-    _percentTextMesh.SetText(PercentText(_restartFactor.GetCurrentGrowFactor()));
+    _percentTextMesh.SetText(
+        PercentText(LocalizationString(PERCENT_TEXT_KEY).Value(), _restartFactor.GetCurrentGrowFactor()));
     _failedText.SetActive(failed);
     _failedIcon.SetActive(failed);
     _titleText.SetActive(!failed);

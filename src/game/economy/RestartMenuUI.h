@@ -52,8 +52,8 @@ struct RestartMenuServices {
 // the menu closed (or was destroyed) are dropped. Built by code; not copied with templates.
 class RestartMenuUI : public Component {
 public:
-    // The bonus text: this, the factor in percent, then "%".
-    static constexpr const char* PERCENT_PREFIX = "初始人数x";
+    // The language tables' bonus text, with "{0}" where the factor in percent goes.
+    static constexpr const char* PERCENT_TEXT_KEY = "restart_bonus";
 
     // (with the video's bonus, factor): (false, 1) for the plain restart.
     using RestartCallback = std::function<void(bool isVip, float factor)>;
@@ -71,8 +71,8 @@ public:
     // Back to the level; does nothing after a loss.
     void CloseHandler();
 
-    // The bonus text for `factor`: 1.5 gives "初始人数x150%".
-    static std::string PercentText(float factor);
+    // The bonus text for `factor` in `pattern`: 1.5 in "x{0}%" gives "x150%".
+    static std::string PercentText(const std::string& pattern, float factor);
 
     UiButton& RestartButton() const { return _restartButton; }
     UiButton& VipButton() const { return _vipButton; }

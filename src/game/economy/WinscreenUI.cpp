@@ -1,6 +1,7 @@
 #include "game/economy/WinscreenUI.h"
 
 #include <string>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -75,7 +76,17 @@ void WinscreenUI::Show(const WinscreenData& data, std::function<void(WinScreenRe
     _title = MoveText(_tweens, _winTextUI, TITLE_SECONDS, Ease::OutBounce).OnComplete([this, visit] {
         TitleArrived(visit);
     });
-    ZLAdsManager::showInterstitial(ZLAdsManager::level_win);
+    // The screen holds still under the "level_win" interstitial and plays once it has closed, so
+    // the video offer is decided, and the win sound played, with no advert over them.
+    _title.Pause();
+    auto answered = std::make_shared<bool>(false);
+    const LifetimeToken alive = Owner().GetLifetime().Token();
+    auto play = [this, alive, visit, answered](bool) {
+        if (std::exchange(*answered, true) || !alive.IsAlive() || !IsVisit(visit)) return;
+        _title.Play();
+    };
+    // Without an advert opened the answer may never come (no facade): play at once then.
+    if (!ZLAdsManager::showInterstitial(ZLAdsManager::level_win, play)) play(false);
 }
 
 void WinscreenUI::TitleArrived(std::uint64_t visit) {

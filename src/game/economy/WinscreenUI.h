@@ -51,9 +51,9 @@ struct WinscreenServices {
 // a rewarded video, the reward times the multiplier under the swinging pointer. The coins fly
 // to the counter and the screen closes, handing the amount back; it adds no coins itself.
 //
-// Adverts: an interstitial "level_win" is asked for as the screen opens and "game_win" on the
-// plain collect; the multiplier's video is "Winscreen", offered only when one is ready once the
-// map has shown.
+// Adverts: an interstitial "level_win" is asked for as the screen opens, and the screen's
+// animations wait until it has closed; "game_win" is asked for on the plain collect. The
+// multiplier's video is "Winscreen", offered only when one is ready once the map has shown.
 //
 // Lifetime: on the screen's object, which is inactive while the screen is closed; the parts are
 // below it. Animations run on real time and are tied to the objects they move; advert outcomes

@@ -9,6 +9,7 @@
 
 #include "engine/json/JsonContentReader.h"
 #include "game/map/TeamIDExtensions.h"
+#include "game/map/TroopCount.h"
 
 namespace cf {
 
@@ -48,6 +49,14 @@ void CheckPositive(TemplateReader& reader, float value, const JsonPointer& at) {
     if (!(value > 0.0f) || !std::isfinite(value)) reader.Problem(at, "must be greater than 0");
 }
 
+// A troop count read from `key`: from 0 up to the authored bound, so no stack starts or grows
+// negative and no sum of them can overflow.
+void ReadTroops(TemplateReader& reader, const json& object, std::string_view key, std::int32_t& out,
+                const JsonPointer& at, bool required = true) {
+    if (reader.Read(object, key, out, at, required) && (out < 0 || out > MAX_AUTHORED_TROOPS))
+        reader.Problem(at / std::string(key), fmt::format("must be from 0 to {}", MAX_AUTHORED_TROOPS));
+}
+
 void ReadRules(TemplateReader& reader, const json& document, LevelTemplate& level) {
     const JsonPointer at = JsonPointer() / "rules";
     const auto rules = document.find("rules");
@@ -64,9 +73,8 @@ void ReadRules(TemplateReader& reader, const json& document, LevelTemplate& leve
         CellRulesData data;
         if (reader.Read(value, "growthInterval", data.GrowthInterval, entryAt))
             CheckPositive(reader, data.GrowthInterval, entryAt / "growthInterval");
-        reader.Read(value, "growthPower", data.GrowthPower, entryAt);
-        if (reader.Read(value, "maxPower", data.MaxPower, entryAt) && data.MaxPower < 0)
-            reader.Problem(entryAt / "maxPower", "must be 0 or more");
+        ReadTroops(reader, value, "growthPower", data.GrowthPower, entryAt);
+        ReadTroops(reader, value, "maxPower", data.MaxPower, entryAt);
         level.Rules.Set(*team, data);
     }
 }
@@ -86,8 +94,7 @@ void ReadCell(TemplateReader& reader, const json& value, const JsonPointer& at, 
     if (reader.Read(value, "team", team, at)) {
         if (auto parsed = reader.ReadTeamName(team, at / "team")) cell.Team = *parsed;
     }
-    if (reader.Read(value, "power", cell.Power, at, false) && cell.Power < 0)
-        reader.Problem(at / "power", "must be 0 or more");
+    ReadTroops(reader, value, "power", cell.Power, at, false);
     level.Cells.push_back(std::move(cell));
 }
 

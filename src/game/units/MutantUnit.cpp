@@ -19,6 +19,8 @@ namespace {
 const glm::vec3 WORLD_UP(0.0f, 1.0f, 0.0f);
 // The kick a dying body gets, relative to the stack: back, a little up and to the side.
 const glm::vec3 DEATH_KICK(0.5f, 0.25f, -1.0f);
+// The cosine above which a forward counts as the one already faced.
+constexpr float SAME_HEADING = 1.0f - 1e-6f;
 
 }  // namespace
 
@@ -110,8 +112,16 @@ void MutantUnit::PlayDance() {
     _danceStarted.OnNext(Unit{});
 }
 
-void MutantUnit::FaceTowards(const glm::vec3& point) {
-    const glm::vec3 direction = point - Object().Position();
+void MutantUnit::FaceTowards(const glm::vec3& point) { FaceTowards(point, Object().Position()); }
+
+void MutantUnit::FaceTowards(const glm::vec3& point, const glm::vec3& from) {
+    const glm::vec3 direction = point - from;
+    // Still the heading last turned to, as a marching stack is frame after frame: the test of
+    // Face without the roots (the cosine between them above SAME_HEADING, squared).
+    if (Object().LocalRotation() == _facingRotation) {
+        const float along = glm::dot(direction, _facing);
+        if (along > 0.0f && along * along > SAME_HEADING * SAME_HEADING * glm::dot(direction, direction)) return;
+    }
     const float length = glm::length(direction);
     if (length < 1e-6f) return;
     const glm::vec3 forward = direction / length;
@@ -124,7 +134,7 @@ void MutantUnit::FaceCamera() { Face(glm::vec3(0.0f, 0.0f, -1.0f)); }
 
 void MutantUnit::Face(const glm::vec3& forward) {
     // Within about a thousandth of a radian, and not turned by anyone else since: the same heading.
-    if (Object().LocalRotation() == _facingRotation && glm::dot(forward, _facing) > 1.0f - 1e-6f) return;
+    if (Object().LocalRotation() == _facingRotation && glm::dot(forward, _facing) > SAME_HEADING) return;
     Object().SetRotation(glm::quatLookAtLH(forward, WORLD_UP));
     _facing = forward;
     _facingRotation = Object().LocalRotation();

@@ -91,6 +91,8 @@ public:
 
     // Turns the stack to look at `point` with world up as up; nothing when it stands on it.
     void FaceTowards(const glm::vec3& point);
+    // The same for a caller that knows where the stack stands (`from`, world).
+    void FaceTowards(const glm::vec3& point, const glm::vec3& from);
     // Faces the camera side: 180 degrees about the vertical axis.
     void FaceCamera();
 

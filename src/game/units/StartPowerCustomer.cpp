@@ -6,6 +6,7 @@
 #include "game/map/Level.h"
 #include "game/map/MapCell.h"
 #include "game/map/MapCellsContainer.h"
+#include "game/map/TroopCount.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UpgradeStatLevelsConfig.h"
 
@@ -23,7 +24,7 @@ void StartPowerCustomer::Apply(Level& level) const {
     const int bonus = Bonus();
     for (MapCell* cell : level.CellContainer().Cells()) {
         if (!cell->IsPlayerCell()) continue;
-        if (MutantUnit* unit = cell->CurrentUnit().Value()) unit->Power.SetValue(unit->Power.Value() + bonus);
+        if (MutantUnit* unit = cell->CurrentUnit().Value()) unit->Power.SetValue(AddTroops(unit->Power.Value(), bonus));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/map/MapCell.h"
+#include "game/map/TroopCount.h"
 #include "game/units/MutantFactory.h"
 #include "game/units/MutantUnit.h"
 
@@ -72,7 +73,9 @@ void UnitDispatcher::AddMutant(MutantUnit* unit) {
 
 void UnitDispatcher::Forget(MutantUnit* unit) {
     const auto found = std::find(_mutants.begin(), _mutants.end(), unit);
-    if (found != _mutants.end()) _mutants.erase(found);
+    if (found == _mutants.end()) return;
+    _mutants.erase(found);
+    _passIntact = false;
 }
 
 void UnitDispatcher::ControllUnits(const Time& time) {
@@ -82,23 +85,36 @@ void UnitDispatcher::ControllUnits(const Time& time) {
     for (std::size_t i = 0; i < _mutants.size(); ++i) {
         MutantUnit& unit = *_mutants[i];
         const auto state = static_cast<std::size_t>(unit.State());
-        if (state < _stateHandles.size() && _stateHandles[state]) (this->*_stateHandles[state])(unit);
+        if (state < _stateHandles.size() && _stateHandles[state]) (this->*_stateHandles[state])(unit, i);
     }
     RemoveDead();
 }
 
 void UnitDispatcher::BeginPass() {
+    const glm::mat4& stacksSpace = _factory.Owner().LocalToWorld();
+    _stacksSpacePlain = stacksSpace == glm::mat4(1.0f);
+    _stacksSpaceInvertible = std::abs(glm::determinant(glm::mat3(stacksSpace))) > 1e-12f;
+    if (_stacksSpaceInvertible) _toStacksSpace = glm::affineInverse(stacksSpace);
+
     // A stack within the radius of another now stood at most one step further away when the pass
     // began (only the pass moves stacks, each at most once), so a reach of the radius plus a step
     // finds every candidate; the thousandth covers rounding.
     const float step = std::max(0.0f, _mutantMoveSpeed * _frameSeconds);
-    _grid.Reset(INTERCEPTION_RADIUS + step + 0.001f, _mutants.size());
-    for (std::size_t i = 0; i < _mutants.size(); ++i) _grid.Insert(i, _mutants[i]->Object().Position());
-    _passStart = _mutants.size();
-
-    const glm::mat4& stacksSpace = _factory.Owner().LocalToWorld();
-    _stacksSpaceInvertible = std::abs(glm::determinant(glm::mat3(stacksSpace))) > 1e-12f;
-    if (_stacksSpaceInvertible) _toStacksSpace = glm::affineInverse(stacksSpace);
+    _grid.Reset(INTERCEPTION_RADIUS + step + 0.001f);
+    const std::size_t count = _mutants.size();
+    _positions.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const MutantUnit& unit = *_mutants[i];
+        _positions[i] = PositionOf(unit);
+        // Only marching stacks, and waiting ones that march again, can be met during the pass:
+        // they alone span the grid, which so stays as small as the battle.
+        const bool marches = unit.State() == UnitState::Move || unit.State() == UnitState::Wait;
+        _grid.Insert(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(unit.Owner()),
+                     {_positions[i].x, _positions[i].z}, marches);
+    }
+    _grid.Build();
+    _passStart = count;
+    _passIntact = true;
 }
 
 void UnitDispatcher::RemoveDead() {
@@ -114,34 +130,35 @@ void UnitDispatcher::RemoveDead() {
     }
 }
 
-void UnitDispatcher::DefendUnitsHandler(MutantUnit& unit) {
+void UnitDispatcher::DefendUnitsHandler(MutantUnit& unit, std::size_t index) {
     MapCell* cell = unit.OwnCell();
     if (!cell) return;
     const float tolerance = HOME_TOLERANCE * HOME_TOLERANCE;
-    if (DistanceSquared(unit.Object().Position(), cell->Position()) > tolerance) {
-        MoveUnitTo(unit, cell->Object());
+    const glm::vec3 home = cell->Position();
+    if (DistanceSquared(PositionOf(unit, index), home) > tolerance) {
+        MoveUnitTo(unit, index, home);
         return;
     }
     unit.SetWalk(false);
     unit.FaceCamera();
 }
 
-void UnitDispatcher::WaitUnitsHandler(MutantUnit& unit) {
+void UnitDispatcher::WaitUnitsHandler(MutantUnit& unit, std::size_t /*index*/) {
     MutantUnit* target = unit.TargetUnit();
     if (target && target->State() == UnitState::Defend) unit.MoveTo(*unit.AttackTargetCell());
 }
 
-void UnitDispatcher::MovesUnitsHandler(MutantUnit& unit) {
+void UnitDispatcher::MovesUnitsHandler(MutantUnit& unit, std::size_t index) {
     MutantUnit* target = unit.TargetUnit();
     if (!target) return;
-    MoveUnitTo(unit, target->Object());
+    const glm::vec3 position = MoveUnitTo(unit, index, PositionOf(*target));
 
-    if (MutantUnit* other = FindInterception(unit)) {
+    if (MutantUnit* other = FindInterception(unit, position)) {
         StartDuel(unit, *other, &UnitDispatcher::ResolveMeeting);
         return;
     }
     const float arrival = ARRIVAL_RADIUS * ARRIVAL_RADIUS;
-    if (DistanceSquared(unit.Object().Position(), target->Object().Position()) >= arrival) return;
+    if (DistanceSquared(position, PositionOf(*target)) >= arrival) return;
     if (target->State() != UnitState::Defend)
         unit.Wait();
     else if (target->Owner() == unit.Owner())
@@ -150,33 +167,59 @@ void UnitDispatcher::MovesUnitsHandler(MutantUnit& unit) {
         StartDuel(unit, *target, &UnitDispatcher::ResolveFight);
 }
 
-void UnitDispatcher::MoveUnitTo(MutantUnit& unit, const SceneObject& target) {
-    const glm::vec3 destination = target.Position();
-    unit.FaceTowards(destination);
-    const glm::vec3 next = MoveTowards(unit.Object().Position(), destination, _mutantMoveSpeed * _frameSeconds);
+glm::vec3 UnitDispatcher::MoveUnitTo(MutantUnit& unit, std::size_t index, const glm::vec3& destination) {
+    const glm::vec3 from = PositionOf(unit, index);
+    unit.FaceTowards(destination, from);
+    const glm::vec3 next = MoveTowards(from, destination, _mutantMoveSpeed * _frameSeconds);
     SceneObject& object = unit.Object();
-    if (_stacksSpaceInvertible && object.Parent() == &_factory.Owner())
-        object.SetLocalPosition(glm::vec3(_toStacksSpace * glm::vec4(next, 1.0f)));
-    else
-        object.SetPosition(next);
+    glm::vec3 now = next;
+    if (UnderPlainStacksSpace(unit)) {
+        object.SetLocalPosition(next);
+    } else {
+        if (_stacksSpaceInvertible && object.Parent() == &_factory.Owner())
+            object.SetLocalPosition(glm::vec3(_toStacksSpace * glm::vec4(next, 1.0f)));
+        else
+            object.SetPosition(next);
+        now = object.Position();
+    }
+    if (_passIntact && index < _passStart) _positions[index] = now;
+    return now;
 }
 
-MutantUnit* UnitDispatcher::FindInterception(const MutantUnit& unit) const {
+glm::vec3 UnitDispatcher::PositionOf(const MutantUnit& unit, std::size_t index) const {
+    return _passIntact && index < _passStart ? _positions[index] : PositionOf(unit);
+}
+
+glm::vec3 UnitDispatcher::PositionOf(const MutantUnit& unit) const {
+    return UnderPlainStacksSpace(unit) ? unit.Object().LocalPosition() : unit.Object().Position();
+}
+
+bool UnitDispatcher::UnderPlainStacksSpace(const MutantUnit& unit) const {
+    return _stacksSpacePlain && unit.Object().Parent() == &_factory.Owner();
+}
+
+MutantUnit* UnitDispatcher::FindInterception(const MutantUnit& unit, const glm::vec3& position) const {
     // The first stack in list order that qualifies, as a walk over the whole list would find it;
     // the grid only spares the walk the stacks that are far away.
-    const glm::vec3 position = unit.Object().Position();
     std::size_t first = _mutants.size();
-    auto consider = [&](std::size_t index) {
-        if (index < first && Intercepts(unit, position, *_mutants[index])) first = index;
-    };
-    _grid.ForEachNear(position, consider);
-    for (std::size_t index = _passStart; index < first; ++index) consider(index);
+    if (!_passIntact) {
+        for (std::size_t k = 0; k < first; ++k)
+            if (Intercepts(unit, position, *_mutants[k])) first = k;
+        return first < _mutants.size() ? _mutants[first] : nullptr;
+    }
+    constexpr float RADIUS = INTERCEPTION_RADIUS * INTERCEPTION_RADIUS;
+    _grid.ForEachNear({position.x, position.z}, static_cast<std::uint32_t>(unit.Owner()), [&](std::uint32_t k) {
+        if (k >= first || DistanceSquared(position, _positions[k]) > RADIUS) return;
+        if (_mutants[k]->State() == UnitState::Move) first = k;
+    });
+    for (std::size_t k = _passStart; k < first; ++k)
+        if (Intercepts(unit, position, *_mutants[k])) first = k;
     return first < _mutants.size() ? _mutants[first] : nullptr;
 }
 
 bool UnitDispatcher::Intercepts(const MutantUnit& unit, const glm::vec3& position, const MutantUnit& other) const {
     if (&other == &unit || other.State() != UnitState::Move || other.Owner() == unit.Owner()) return false;
-    return DistanceSquared(position, other.Object().Position()) <= INTERCEPTION_RADIUS * INTERCEPTION_RADIUS;
+    return DistanceSquared(position, PositionOf(other)) <= INTERCEPTION_RADIUS * INTERCEPTION_RADIUS;
 }
 
 void UnitDispatcher::StartDuel(MutantUnit& unit, MutantUnit& other, Resolution resolve) {
@@ -215,7 +258,7 @@ void UnitDispatcher::ResolveMeeting(MutantUnit& unit, MutantUnit& other) {
 
 void UnitDispatcher::ResolveMerge(MutantUnit& unit, MutantUnit& target) {
     _services.Feedback.Vibrate(HapticPattern::MediumImpact);
-    target.Power.SetValue(target.Power.Value() + unit.Power.Value());
+    target.Power.SetValue(AddTroops(target.Power.Value(), unit.Power.Value()));
     target.SetState(UnitState::Defend);
     if (MapCell* cell = target.OwnCell()) cell->Merged();
     unit.SetState(UnitState::Dead);

@@ -29,7 +29,8 @@ class SceneObject;
 //
 // Interception takes the first stack in list order that qualifies; to find it without testing
 // every pair it looks only at the stacks bucketed near the one that looks (InterceptionGrid),
-// which gives the same stack a walk over the whole list would.
+// which gives the same stack a walk over the whole list would. The pass keeps every stack's
+// position side by side for that test, updated as the stacks step.
 //
 // Lifetime: on the level's units object, next to the factory. The pass and every subscription
 // are tied to that object and end with the level; the fight and merge resolutions are tied to
@@ -66,18 +67,24 @@ public:
     std::unique_ptr<Component> Clone() const override { return nullptr; }
 
 private:
-    using Handler = void (UnitDispatcher::*)(MutantUnit&);
+    // The stack and its index in the list.
+    using Handler = void (UnitDispatcher::*)(MutantUnit&, std::size_t);
 
     void BeginPass();
     void AddMutant(MutantUnit* unit);
     void Forget(MutantUnit* unit);
     void RemoveDead();
 
-    void DefendUnitsHandler(MutantUnit& unit);
-    void WaitUnitsHandler(MutantUnit& unit);
-    void MovesUnitsHandler(MutantUnit& unit);
-    void MoveUnitTo(MutantUnit& unit, const SceneObject& target);
-    MutantUnit* FindInterception(const MutantUnit& unit) const;
+    void DefendUnitsHandler(MutantUnit& unit, std::size_t index);
+    void WaitUnitsHandler(MutantUnit& unit, std::size_t index);
+    void MovesUnitsHandler(MutantUnit& unit, std::size_t index);
+    // Steps the stack towards `destination`; returns where it stands now.
+    glm::vec3 MoveUnitTo(MutantUnit& unit, std::size_t index, const glm::vec3& destination);
+    // Where the stack stands in the world now.
+    glm::vec3 PositionOf(const MutantUnit& unit, std::size_t index) const;
+    glm::vec3 PositionOf(const MutantUnit& unit) const;
+    bool UnderPlainStacksSpace(const MutantUnit& unit) const;
+    MutantUnit* FindInterception(const MutantUnit& unit, const glm::vec3& position) const;
     bool Intercepts(const MutantUnit& unit, const glm::vec3& position, const MutantUnit& other) const;
 
     using Resolution = void (UnitDispatcher::*)(MutantUnit&, MutantUnit&);
@@ -101,10 +108,17 @@ private:
     // _passStart in the list and are not in it.
     InterceptionGrid _grid;
     std::size_t _passStart = 0;
+    // Of the stacks before _passStart, by index: where each stands now. Good while the list
+    // keeps its order; a stack leaving it during the pass sends the test back to the stacks
+    // themselves.
+    std::vector<glm::vec3> _positions;
+    bool _passIntact = false;
     // The world-to-local transform of the stacks' parent (the factory object) for this pass, so
-    // that a step does not invert the same matrix for every stack.
+    // that a step does not invert the same matrix for every stack. When it is the identity (as
+    // in a level), a stack's local position is its world position and no matrix is needed.
     glm::mat4 _toStacksSpace{1.0f};
     bool _stacksSpaceInvertible = false;
+    bool _stacksSpacePlain = false;
     bool _initialised = false;
     bool _controlling = false;
 };

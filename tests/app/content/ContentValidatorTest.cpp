@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"enemy_without_settings", "levels/level_01.json: /cells/2/team: Enemy_1 owns this cell but has no entry in /enemies"},
         FaultCase{"duplicate_cell_name", "levels/level_01.json: /cells/1/name: 'home' is the name of an earlier cell"},
         FaultCase{"overlapping_cells", "levels/level_01.json: /cells/1/position: overlaps cell 'home' (/cells/0)"},
-        FaultCase{"negative_start_power", "levels/level_01.json: /cells/2/power: must be 0 or more"},
+        FaultCase{"negative_start_power", "levels/level_01.json: /cells/2/power: must be from 0 to 100000"},
         FaultCase{"zero_growth_interval", "levels/level_01.json: /rules/Player/growthInterval: must be greater than 0"},
         FaultCase{"unreachable_cell", "levels/level_01.json: /cells/2: 'camp' can't be reached from 'home'"},
         FaultCase{"bad_json", "levels/level_01.json:3:24: syntax error"},

@@ -40,7 +40,8 @@ TEST(GameContentLoader, ReadsEveryPartIntoTheModelsConfigs) {
 TEST(BalanceTablesLoader, KeepsTheSoundEntriesOfATableWithAProblem) {
     testing::TempDir dir;
     const std::string path = dir.Write("upgrades.json", R"({
-        "PowerStart": [{"value": 1, "cost": 10}, {"value": 2, "cost": -5}, {"value": 3, "cost": 30, "costs": 1}],
+        "PowerStart": [{"value": 1, "cost": 10}, {"value": 2, "cost": -5}, {"value": 3, "cost": 30, "costs": 1},
+                       {"value": 2147483647, "cost": 40}],
         "TroopsGrowth": [{"value": -0.5, "cost": 10}],
         "PerksFreq": {"value": 0}
     })");
@@ -48,9 +49,10 @@ TEST(BalanceTablesLoader, KeepsTheSoundEntriesOfATableWithAProblem) {
     const UpgradeTables tables = BalanceTablesLoader::LoadUpgrades(path, problems);
     EXPECT_THAT(problems, ElementsAre(HasSubstr("upgrades.json: /PowerStart/1/cost: must be a price of 0 coins or more"),
                                       HasSubstr("/PowerStart/2/costs: is not a known field"),
+                                      HasSubstr("/PowerStart/3/value: must be from 0 to 100000"),
                                       HasSubstr("/TroopsGrowth/0/value: must be 0 or more"),
                                       HasSubstr("/PerksFreq: must be a non-empty array")));
-    EXPECT_EQ(tables.PowerStart.Count(), 3);
+    EXPECT_EQ(tables.PowerStart.Count(), 4);
     EXPECT_FLOAT_EQ(tables.PowerStart.GetData(2).Value, 3.0f);
 }
 

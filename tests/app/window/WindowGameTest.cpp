@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <fmt/format.h>
 
 #include "WindowGameFixture.h"
@@ -30,6 +32,7 @@
 #include "game/flow/DVR.h"
 #include "game/frontend/services/Level1Tutorial.h"
 #include "game/flow/states/GameServices.h"
+#include "game/frontend/services/NetworkReachabilityWindowUI.h"
 #include "game/map/Level.h"
 #include "game/map/MapCell.h"
 #include "game/map/MapCellsContainer.h"
@@ -69,6 +72,21 @@ TEST_F(WindowGameTest, TheLoadingScreenComesFirstThenTheGameStartsOnTheSavedLeve
     ASSERT_NE(game->Game(), nullptr);
     EXPECT_THAT(states, Contains("InitState"));
     EXPECT_NE(Level(), nullptr);
+}
+
+TEST_F(WindowGameTest, TheLoadingScreenReportsToThePublisherOnceItHasMovedOnToTheGame) {
+    const std::filesystem::path journal = dir.Path() / "analytics.jsonl";
+    WindowGameSettings settings;
+    settings.Publisher.AnalyticsPath = journal.string();
+    Start(std::move(settings));
+    ASSERT_TRUE(RunUntil("GameState"));
+    std::ifstream in(journal);
+    std::vector<std::string> custom;
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event.value("kind", "") == "custom") custom.push_back(event.value("event", ""));
+    }
+    EXPECT_EQ(std::count(custom.begin(), custom.end(), "app_loading_show"), 1) << ::testing::PrintToString(custom);
 }
 
 // From the level at which the upgrades start, the main menu waits for a tap on the map; on a
@@ -112,6 +130,29 @@ TEST_F(WindowGameTest, ALevelWonAtItsStartGoesOnToTheLevelEnd) {
     StartOn(decided.Path());
     ASSERT_TRUE(RunUntil("GameState"));
     EXPECT_TRUE(RunUntil("PreResultState"));
+}
+
+// With no network and the remote switch on, the no-network window holds play up: the bot's
+// presses on "try again" change nothing while the device stays offline.
+TEST_F(WindowGameTest, OfflineTheNoNetworkWindowHoldsPlayUpAtStartUp) {
+    WindowGameSettings settings{.Bot = "greedy", .Offline = true};
+    settings.Publisher.RemoteConfigPath = dir.Write("remote.json", R"({"B_INTERNET_BLOCK": true})");
+    Start(std::move(settings));
+    ASSERT_TRUE(RunUntil("NetworkReachabilityState"));
+    for (int frame = 0; frame < 120; ++frame) runtime->StepOnce();
+    EXPECT_TRUE(game->Game()->Context().Canvas.NetworkReachability->IsShown());
+    EXPECT_EQ(game->Game()->Machine()->CurrentStateName(), "NetworkReachabilityState");
+    EXPECT_THAT(states, ::testing::Not(Contains("OfflineEarningState")));
+}
+
+// The battle's look follows the remote switch, which is filled only once the loading screen
+// has waited for the publisher's remote values.
+TEST_F(WindowGameTest, TheRemoteOutlineSwitchReachesTheBattleView) {
+    WindowGameSettings settings;
+    settings.Publisher.RemoteConfigPath = dir.Write("remote.json", R"({"B_OUTLINE_ENABLED": false})");
+    Start(std::move(settings));
+    ASSERT_TRUE(RunUntil("GameState"));
+    EXPECT_FALSE(game->View().GetRenderer().OutlineEnabled());
 }
 
 // How many pixels of `picture` inside `box` are within a few steps of `color`.

@@ -121,6 +121,23 @@ TEST_F(SchedulerTest, WorkScheduledDuringAdvanceWaitsForTheNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner"}));
 }
 
+// Made by a per-frame callback, before the scheduler's turn in the frame, a timer still waits
+// for the next frame, even with nothing left to wait.
+TEST_F(SchedulerTest, WorkScheduledEarlierInTheFrameWaitsForTheNextFrame) {
+    std::vector<std::string> log;
+    time.BeginFrame(0.05);
+    auto now = scheduler.After(Clock::Game, 0.0, [&] { log.push_back("game 0"); });
+    auto unscaled = scheduler.After(Clock::Unscaled, 0.0, [&] { log.push_back("unscaled 0"); });
+    auto next = scheduler.NextFrame([&] { log.push_back("next frame"); });
+    auto tenth = scheduler.After(Clock::Game, 0.1, [&] { log.push_back("game 0.1"); });
+    scheduler.Advance();
+    EXPECT_TRUE(log.empty());
+    Frame(0.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"next frame", "game 0", "unscaled 0"}));
+    Frame(0.05);
+    EXPECT_EQ(log.back(), "game 0.1");
+}
+
 TEST_F(SchedulerTest, DueTimersFireByClockThenDueTimeThenCreation) {
     std::vector<std::string> order;
     time.BeginFrame(0.05);

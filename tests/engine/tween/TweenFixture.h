@@ -17,7 +17,7 @@ struct TweenDriver {
 
     Random random{7};
     Time time;
-    TweenRunner runner{random};
+    TweenRunner runner{random, time};
     float value = 0.0f;  // a value for tweens to animate
     int writes = 0;      // how often `value` was written by a tween
 

@@ -243,6 +243,26 @@ TEST_F(TweenReentrancy, TweensMadeDuringAdvanceFirstMoveInTheNextFrame) {
     EXPECT_FLOAT_EQ(made, 0.5f);
 }
 
+// Made by a per-frame callback, a timer or the input, before the runner's turn in the frame: the
+// tween lasts as many frames as one made between frames, never one fewer.
+TEST_F(TweenReentrancy, ATweenMadeEarlierInAFrameFirstMovesInTheNextFrame) {
+    for (const bool insideFrame : {false, true}) {
+        SCOPED_TRACE(insideFrame ? "made inside a frame" : "made between frames");
+        value = 0.0f;
+        if (insideFrame) time.BeginFrame(STEP);
+        TweenHandle tween = TweenValue(1.0f, 4 * STEP).SetEase(Ease::Linear);
+        if (insideFrame) runner.Advance(time);
+        EXPECT_EQ(value, 0.0f);
+        Frame(STEP);
+        EXPECT_FLOAT_EQ(value, 0.25f);
+        RunFor(2 * STEP);
+        EXPECT_TRUE(tween.IsActive());
+        Frame(STEP);
+        EXPECT_FLOAT_EQ(value, 1.0f);
+        EXPECT_FALSE(tween.IsActive());
+    }
+}
+
 TEST_F(TweenReentrancy, AThrowingCallbackIsLoggedAndTheTweenStillEnds) {
     LogCapture capture;
     TweenHandle tween = TweenValue(1.0f, 0.0625f).OnComplete([] { throw std::runtime_error("boom"); });
@@ -298,8 +318,9 @@ TEST_F(TweenLinks, DisposablesAndCompositesKillTheirTweens) {
 
 TEST(TweenRunnerLifetime, ALifetimeMayOutliveTheRunner) {
     Random random;
+    Time time;
     Owner owner;
-    auto runner = std::make_unique<TweenRunner>(random);
+    auto runner = std::make_unique<TweenRunner>(random, time);
     float value = 0.0f;
     TweenHandle tween =
         runner->To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f).SetLink(owner.lifetime);

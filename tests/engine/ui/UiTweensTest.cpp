@@ -13,7 +13,7 @@ namespace {
 struct TweenedCanvas : test::CanvasFixture {
     Random random{3};
     Time time;
-    TweenRunner runner{random};
+    TweenRunner runner{random, time};
 
     void RunFor(double seconds) {
         for (; seconds > 1e-9; seconds -= 0.0625) {

@@ -146,7 +146,7 @@ namespace {
 struct OperatorFixture : CameraFixture {
     Time time;
     Random random{3};
-    TweenRunner tweens{random};
+    TweenRunner tweens{random, time};
     ScopedEngineServices services{EngineServices{.time = &time, .tweens = &tweens, .scene = &scene}};
 
     OperatorFixture() { CameraOperator::Reset(); }

@@ -72,8 +72,8 @@ TEST_F(ToggleFixture, ClickFlipsTheValueAndAnimatesColourThenKnob) {
     time.SetTimeScale(0.0f);
     TapSlider();
     EXPECT_FALSE(toggle.Toggle().Value());
-    // Time already spent on the sequence in the release frame.
-    double elapsed = STEP;
+    // Made in the release frame, the sequence first moves in the frame after it.
+    double elapsed = 0.0;
 
     struct Sample {
         double At;

@@ -22,7 +22,7 @@ struct WidgetFixture : ::testing::Test, CanvasBuilder {
     Time time;
     Random random{5};
     Scheduler scheduler{time};
-    TweenRunner tweens{random};
+    TweenRunner tweens{random, time};
     EventPump pump;
     ScopedEngineServices services{EngineServices{
         .time = &time, .random = &random, .scheduler = &scheduler, .tweens = &tweens, .scene = &scene, .events = &pump}};

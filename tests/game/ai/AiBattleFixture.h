@@ -110,7 +110,7 @@ public:
 
     UpdateList updates;
     Scheduler scheduler{time};
-    TweenRunner tweens{engineRandom};
+    TweenRunner tweens{engineRandom, time};
     Scene templates;
     Scene scene;
     FrameLoop loop{time, updates, scheduler};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "EconomyFixture.h"
@@ -74,7 +75,7 @@ TEST_F(RestartMenu, ClosingAfterTheRestartButtonGoesBackToTheLevelWithTimeRunnin
 
 TEST_F(RestartMenu, ThePlainRestartCountsAndRaisesTheNextOffer) {
     Show(true);
-    EXPECT_EQ(menu->PercentTextMesh().Text(), "初始人数x120%");
+    EXPECT_EQ(menu->PercentTextMesh().Text(), "Start troops x120%");
     menu->RestartButton().Click();
     EXPECT_EQ(restarts, (std::vector<Restarted>{{false, 1.0f}}));
     EXPECT_EQ(storage.RestartGrowFactor.Value(), 1);
@@ -84,10 +85,10 @@ TEST_F(RestartMenu, ThePlainRestartCountsAndRaisesTheNextOffer) {
     Show(true);
     menu->RestartHandler();
     Show(false);
-    EXPECT_EQ(menu->PercentTextMesh().Text(), "初始人数x150%");
+    EXPECT_EQ(menu->PercentTextMesh().Text(), "Start troops x150%");
     menu->RestartHandler();
     Show(false);
-    EXPECT_EQ(menu->PercentTextMesh().Text(), "初始人数x200%");
+    EXPECT_EQ(menu->PercentTextMesh().Text(), "Start troops x200%");
     menu->RestartHandler();
     EXPECT_EQ(storage.RestartGrowFactor.Value(), 3) << "capped at the table's last count";
     EXPECT_EQ(Requests(AdvertKind::Interstitial, ZLAdsManager::game_fail), 2) << "only after a loss";
@@ -97,7 +98,7 @@ TEST_F(RestartMenu, TheVideoRestartPassesTheFactorShownWithoutCounting) {
     storage.RestartGrowFactor.SetValue(2);
     Show(false);
     ASSERT_TRUE(menu->VipButton().Owner().ActiveInHierarchy());
-    EXPECT_EQ(menu->PercentTextMesh().Text(), "初始人数x150%");
+    EXPECT_EQ(menu->PercentTextMesh().Text(), "Start troops x150%");
     menu->VipButton().Click();
     ASSERT_EQ(adManager.Opened, std::vector<std::string>{std::string(ZLAdsManager::Restart)});
     adManager.Finish(Zl::ADResult::Success);
@@ -143,11 +144,30 @@ TEST_F(RestartMenu, ShowsWhatALossLooksLikeOnlyAfterALoss) {
 }
 
 TEST(RestartMenuPercent, IsTheFactorInPercentInGeneralFormat) {
-    EXPECT_EQ(RestartMenuUI::PercentText(1.5f), "初始人数x150%");
-    EXPECT_EQ(RestartMenuUI::PercentText(1.35f), "初始人数x135%");
-    EXPECT_EQ(RestartMenuUI::PercentText(1.2f), "初始人数x120%");
-    EXPECT_EQ(RestartMenuUI::PercentText(1.125f), "初始人数x112.5%");
+    const std::string pattern = "初始人数x{0}%";
+    EXPECT_EQ(RestartMenuUI::PercentText(pattern, 1.5f), "初始人数x150%");
+    EXPECT_EQ(RestartMenuUI::PercentText(pattern, 1.35f), "初始人数x135%");
+    EXPECT_EQ(RestartMenuUI::PercentText(pattern, 1.2f), "初始人数x120%");
+    EXPECT_EQ(RestartMenuUI::PercentText(pattern, 1.125f), "初始人数x112.5%");
 }
+
+struct BonusTextCase {
+    Language Shown;
+    const char* Text;
+};
+
+class RestartMenuBonusText : public ::testing::TestWithParam<BonusTextCase> {};
+
+TEST_P(RestartMenuBonusText, IsInTheRunsLanguage) {
+    testing::EconomyWorld world(GetParam().Shown);
+    EconomyScreens screens = world.BuildScreens();
+    screens.RestartMenu.Show(true, [](bool, float) {}, [] {});
+    EXPECT_EQ(screens.RestartMenu.PercentTextMesh().Text(), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RestartMenuBonusText,
+                         ::testing::Values(BonusTextCase{Language::ChineseSimplified, "初始人数x120%"},
+                                           BonusTextCase{Language::English, "Start troops x120%"}));
 
 }  // namespace
 }  // namespace cf

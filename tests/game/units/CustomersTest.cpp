@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "game/fixtures/BattleFixture.h"
@@ -85,6 +87,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartPowers,
                          ::testing::Values(StartPowerCase{0, 1.0f, 10}, StartPowerCase{1, 1.0f, 13},
                                            StartPowerCase{1, 1.5f, 19}, StartPowerCase{2, 1.0f, 15},
                                            StartPowerCase{7, 1.0f, 15}, StartPowerCase{0, 0.55f, 5}));
+
+TEST_F(BattleTest, TheStartPowerUpgradeOnAHugeStackStopsAtTheLargestCount) {
+    Level& level = Build(Arena(0.0f, {{"home", "Player", std::numeric_limits<std::int32_t>::max(), 0, 0},
+                                      {"camp", "Enemy_1", 8, 5, 0}}),
+                         false);
+    storage.UpgradeLevels.SetValue(UpgradeType::PowerStart, 1);
+    customer.RecalculateUnitsPower(level);
+    EXPECT_GE(UnitOn("home").Power.Value(), std::numeric_limits<std::int32_t>::max() / 2) << "stays huge, not negative";
+}
 
 TEST_F(BattleTest, TheUpgradeEffectPlaysOnPlayerCellsOnly) {
     Level& level = Build(Arena(0.0f, {{"home", "Player", 10, 0, 0}, {"camp", "Enemy_1", 8, 5, 0}}), false);

@@ -41,6 +41,36 @@ TEST_F(MutantUnitTest, AttackTurnsTheStackToFaceItsTarget) {
     EXPECT_NEAR(forward.z, 0.0f, 1e-5f);
 }
 
+// A stack facing a point keeps its heading untouched while it walks straight at it, and turns
+// anew when it was turned by someone else or stands elsewhere than on that line.
+TEST_F(MutantUnitTest, AStackFacingAPointTurnsAgainOnlyWhenItsHeadingNoLongerPointsThere) {
+    struct Case {
+        const char* name;
+        glm::vec3 from;            // where it stands at the second look
+        bool turnedMeanwhile;      // someone else turned it in between
+        glm::vec3 expectedForward;
+    };
+    const Case cases[] = {
+        {"walked straight on", {3.0f, 0.0f, 0.0f}, false, {1.0f, 0.0f, 0.0f}},
+        {"turned by someone else", {3.0f, 0.0f, 0.0f}, true, {1.0f, 0.0f, 0.0f}},
+        {"put beside the line", {6.0f, 0.0f, -6.0f}, false, {0.0f, 0.0f, 1.0f}},
+        {"put beyond the point", {9.0f, 0.0f, 0.0f}, false, {-1.0f, 0.0f, 0.0f}},
+    };
+    const glm::vec3 point(6.0f, 0.0f, 0.0f);
+    for (const Case& c : cases) {
+        MutantUnit& unit = Home();
+        unit.FaceTowards(point, {0.0f, 0.0f, 0.0f});
+        if (c.turnedMeanwhile) unit.Object().SetRotation(glm::angleAxis(1.0f, glm::vec3(0, 1, 0)));
+        const glm::quat before = unit.Object().LocalRotation();
+        unit.FaceTowards(point, c.from);
+        const glm::vec3 forward = unit.Object().Rotation() * glm::vec3(0, 0, 1);
+        EXPECT_NEAR(glm::distance(forward, c.expectedForward), 0.0f, 1e-5f) << c.name;
+        if (!c.turnedMeanwhile && c.expectedForward.x == 1.0f) {
+            EXPECT_EQ(unit.Object().LocalRotation(), before) << c.name;
+        }
+    }
+}
+
 TEST_F(MutantUnitTest, DeathIsDyingForHalfASecondThenDead) {
     glm::vec3 kick(0.0f);
     auto died = Home().Died().Subscribe([&](const glm::vec3& force) { kick = force; });

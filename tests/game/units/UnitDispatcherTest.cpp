@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,15 @@ TEST_F(DispatcherTest, MergingMayTakeAStackBeyondTheGrowthCap) {
     EXPECT_TRUE(feedback.Sounds.empty());
 }
 
+TEST_F(DispatcherTest, AMergeOfHugeStacksStopsAtTheLargestCountInsteadOfTurningNegative) {
+    Build(Arena(0.0f, {{"a", "Enemy_1", 30, -20, 0}, {"hub", "Enemy_1", 30, 0, 0}}, {100.0f, 1, 40}));
+    UnitOn("a").Power.SetValue(std::numeric_limits<std::int32_t>::max() - 5);
+    UnitOn("hub").Power.SetValue(std::numeric_limits<std::int32_t>::max() / 2);
+    Send("a", "hub", -1.0f);
+    Frames(31);
+    EXPECT_EQ(UnitOn("hub").Power.Value(), std::numeric_limits<std::int32_t>::max());
+}
+
 TEST_F(DispatcherTest, AStackSentToACellItsTeamTookMeanwhileMergesOnArrival) {
     Build(Arena(0.0f, {{"slow", "Player", 10, -20, 0}, {"fast", "Player", 8, 20, 0}, {"camp", "Enemy_1", 3, 0, 0}}));
     MutantUnit& slow = Send("slow", "camp", -20.0f);
@@ -322,8 +333,9 @@ TEST_F(DispatcherTest, MarchingStacksMeetInTheFirstFrameTheyComeWithinTheRadius)
     EXPECT_EQ(westbound.State(), UnitState::Attack);
 }
 
-// Stacks strewn at random, some marching and some not, of three teams: one pass must pair them
-// exactly as a walk over the whole list in order would.
+// Stacks strewn at random, some marching, some waiting (they march again in the pass, where the
+// stacks after them may meet them) and some not, of three teams, a few pairs far off: one pass
+// must pair them exactly as a walk over the whole list in order would.
 TEST_F(DispatcherTest, TheNearbySearchPairsStacksAsAWalkOverTheWholeListWould) {
     const char* teams[] = {"Player", "Enemy_1", "Enemy_2"};
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
@@ -333,25 +345,29 @@ TEST_F(DispatcherTest, TheNearbySearchPairsStacksAsAWalkOverTheWholeListWould) {
             cells.push_back({"c" + std::to_string(i), teams[i % 3], 1 + i % 7, 1000.0f + static_cast<float>(i) * 10, 0});
         cells.push_back({"far", "None", 1, -5000, 0});
         Build(Arena(0.0f, cells));
-        std::vector<MutantUnit*> stacks;
         for (int i = 0; i < 60; ++i) {
             const std::string name = "c" + std::to_string(i);
-            const bool marches = draw.Value() < 0.7f;
+            const float kind = draw.Value();
             MutantUnit& unit = UnitOn(name);
-            if (marches) Cell(name).Attack(Cell("far"));
-            unit.Object().SetPosition({draw.Range(0.0f, 12.0f), 0.0f, draw.Range(0.0f, 12.0f)});
-            stacks.push_back(&unit);
+            if (kind < 0.8f) Cell(name).Attack(Cell("far"));
+            if (kind < 0.2f) unit.Wait();
+            glm::vec3 at(draw.Range(0.0f, 12.0f), 0.0f, draw.Range(0.0f, 12.0f));
+            if (i >= 56) at += glm::vec3(i % 2 ? 30000.0f : -40000.0f, 0.0f, 25000.0f);
+            unit.Object().SetPosition(at);
         }
-        std::vector<UnitState> expected;
-        for (MutantUnit* unit : Dispatcher().Mutants()) expected.push_back(unit->State());
         const auto& listed = Dispatcher().Mutants();
+        std::vector<UnitState> expected;
+        for (MutantUnit* unit : listed) expected.push_back(unit->State());
         for (std::size_t i = 0; i < listed.size(); ++i) {
-            if (expected[i] != UnitState::Move) continue;
-            for (std::size_t j = 0; j < listed.size(); ++j) {
-                if (j == i || expected[j] != UnitState::Move || listed[j]->Owner() == listed[i]->Owner()) continue;
-                if (glm::distance(listed[i]->Object().Position(), listed[j]->Object().Position()) > 1.25f) continue;
-                expected[i] = expected[j] = UnitState::Attack;
-                break;
+            if (expected[i] == UnitState::Wait) expected[i] = UnitState::Move;
+            else if (expected[i] != UnitState::Move) continue;
+            else {
+                for (std::size_t j = 0; j < listed.size(); ++j) {
+                    if (j == i || expected[j] != UnitState::Move || listed[j]->Owner() == listed[i]->Owner()) continue;
+                    if (glm::distance(listed[i]->Object().Position(), listed[j]->Object().Position()) > 1.25f) continue;
+                    expected[i] = expected[j] = UnitState::Attack;
+                    break;
+                }
             }
         }
         const std::vector<MutantUnit*> before(listed.begin(), listed.end());

@@ -80,13 +80,14 @@ UiButton& Button(SceneObject& object, UiImage::Painter face) {
     return button;
 }
 
-std::string Format(const std::string& pattern, int value) {
+std::string Format(const std::string& pattern, const std::string& value) {
     static const std::string PLACE = "{0}";
-    const std::string number = std::to_string(value);
     std::string text = pattern;
-    for (std::size_t at = text.find(PLACE); at != std::string::npos; at = text.find(PLACE, at + number.size()))
-        text.replace(at, PLACE.size(), number);
+    for (std::size_t at = text.find(PLACE); at != std::string::npos; at = text.find(PLACE, at + value.size()))
+        text.replace(at, PLACE.size(), value);
     return text;
 }
+
+std::string Format(const std::string& pattern, int value) { return Format(pattern, std::to_string(value)); }
 
 }  // namespace cf::HudWidgets

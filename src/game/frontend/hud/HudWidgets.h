@@ -48,6 +48,7 @@ UiButton& LabelledButton(SceneObject& parent, const std::string& name, glm::vec2
                      const HudArt::PanelLook& look, const std::string& key, float fontSize, Color text);
 
 // `pattern` with every "{0}" replaced by `value`: texts such as "Close in {0}s".
+std::string Format(const std::string& pattern, const std::string& value);
 std::string Format(const std::string& pattern, int value);
 
 }  // namespace HudWidgets

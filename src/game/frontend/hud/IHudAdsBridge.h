@@ -24,8 +24,9 @@ public:
     virtual void OnLoading() = 0;
 };
 
-// A bridge that does nothing: for builds and tests without the publisher's ad bridge.
-class NoHudAdsBridge final : public IHudAdsBridge {
+// A bridge that does nothing: for builds and tests without the publisher's ad bridge, and a
+// base for bridges that act on a few of the calls only.
+class NoHudAdsBridge : public IHudAdsBridge {
 public:
     void HideCurrentZLPushItem() override {}
     void ShowCurrentZLPushItem() override {}

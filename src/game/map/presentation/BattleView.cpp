@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/loop/UpdateList.h"
-#include "game/flow/DVR.h"
 #include "game/units/presentation/StacksConfigLoader.h"
 
 namespace cf {
@@ -27,7 +26,6 @@ BattleView::BattleView(const Time& time, Random& random, UpdateList& updates, Tw
       _arrows(_content.Arrows),
       _views(_content.Stacks, UnitViewServices{time, random, tweens, _effects, _fallen}, tweens, _effects),
       _renderer(_views, _particles, _fallen, _arrows, _content.Colors.Palette, time) {
-    _renderer.SetOutlineEnabled(DVR::OUTLINE_ENABLED);
     _update = updates.Add([this](const Time& now) {
         const auto dt = static_cast<float>(now.Delta(Clock::Game));
         _particles.Update(dt);

@@ -52,6 +52,7 @@ public:
     const CellsColorsScheme& ColorsScheme() const { return _content.Colors.Scheme; }
     const BattlePalette& Palette() const { return _content.Colors.Palette; }
     void ListenFor(const SelectionData& data) { _arrows.ListenFor(data); }
+    // Outlines are drawn until told otherwise; the game's quality switch sets it once started.
     void SetOutlineEnabled(bool enabled) { _renderer.SetOutlineEnabled(enabled); }
     void SetSpritesEnabled(bool enabled) { _renderer.SetSpritesEnabled(enabled); }
 

@@ -88,7 +88,17 @@ public:
 
     // Builds nothing more: makes the state machine, which runs the start-up.
     void Start() {
-        game->Start([this](const std::string& state) { entered.push_back(state); });
+        game->Start([this](const std::string& state) {
+            entered.push_back(state);
+            enteredAt.push_back(FrameCount());
+        });
+    }
+
+    // The frame in which `state` was last entered; 0 when it never was.
+    std::uint64_t FrameEntered(std::string_view state) const {
+        for (std::size_t i = entered.size(); i-- > 0;)
+            if (entered[i] == state) return enteredAt[i];
+        return 0;
     }
 
     void Frame() { runtime->StepOnce(); }
@@ -163,6 +173,7 @@ public:
     NetworkReachability network;
     std::unique_ptr<GameServices> game;
     std::vector<std::string> entered;  // every state entered, by class name
+    std::vector<std::uint64_t> enteredAt;  // the frame each of them was entered in
 
 private:
     static std::unique_ptr<Runtime> HeadlessRuntime() {

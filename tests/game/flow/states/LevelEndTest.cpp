@@ -9,10 +9,12 @@
 #include "engine/reactive/Operators.h"
 #include "engine/ui/UiButton.h"
 #include "game/analytics/AnalyticsEvent.h"
+#include "game/ads/StatisticsEvent.h"
 #include "game/analytics/LevelAnalytic.h"
 #include "game/economy/PlayerSkinData.h"
 #include "game/economy/RestartMenuUI.h"
 #include "game/economy/SkinWindowUI.h"
+#include "game/economy/WinscreenAdRewardUI.h"
 #include "game/economy/WinscreenUI.h"
 #include "game/flow/GameStorage.h"
 #include "game/flow/states/FlowFixture.h"
@@ -84,6 +86,58 @@ TEST(FlowLevelEndTest, TheWonPathAddsTheWinScreenCoinsBeforeTheLevelIndexRises) 
     EXPECT_EQ(chain, (std::vector<std::string>{"LevelendCoinsState", "PreResultState", "LevelEndIntersitialState",
                                                "ResultState", "LoadLevelState", "NetworkReachabilityState",
                                                "OfflineEarningState", "MainMenuState", "GameState"}));
+}
+
+// The wait after the level's end is made in the frame that decided the level, inside the
+// battle's per-frame pass, and still lasts its 1.5 s of frames.
+TEST(FlowLevelEndTest, TheWaitAfterTheEndLastsItsTimeInFrames) {
+    FlowWorld world;
+    world.Start();
+    ASSERT_EQ(world.State(), "GameState");
+    world.Cell("home").Attack(world.Cell("camp"));
+    ASSERT_TRUE(RunUntil(world, "PreResultState", 25.0));
+    EXPECT_EQ(world.FrameEntered("PreResultState") - world.FrameEntered("LevelendCoinsState"),
+              static_cast<std::uint64_t>(LevelendCoinsState::DRAIN_SECONDS * 60.0f + 0.5f));
+}
+
+// Played as a person would with the simulated adverts: the win screen opens under its
+// "level_win" interstitial, and the multiplier's video, which can't be ready while that advert is
+// open, is offered once it has closed. Watched, it pays the multiplied reward and is reported.
+TEST(FlowLevelEndTest, TheWinScreenOffersTheMultiplierOnceItsInterstitialHasClosed) {
+    FlowWorld world({.Adverts = true});
+    world.Start();
+    std::vector<std::string> designEvents;
+    Disposable analytics = world.game->Analytic().Sent().Subscribe([&](const AnalyticsEvent& event) {
+        if (event.Kind == AnalyticsEventKind::Design) designEvents.push_back(event.Name);
+    });
+    std::vector<std::string> doubles;
+    Disposable statistics = world.game->AdsManager().StatisticsSent().Subscribe([&](const StatisticsEvent& event) {
+        if (event.EventId != "self_inGame") return;
+        for (const auto& [key, value] : event.Attributes)
+            if (key == "double_") doubles.push_back(value);
+    });
+    world.Cell("home").Attack(world.Cell("camp"));
+    ASSERT_TRUE(RunUntil(world, "ResultState", 25.0));
+
+    AdOverlayUI& advert = *world.game->HeadsUpDisplay().AdOverlay;
+    ASSERT_TRUE(advert.IsShowing()) << "the level_win interstitial";
+    world.RunFor(advert.Remaining() + 0.5);
+    world.Tap(advert.CloseButton());
+    ASSERT_FALSE(advert.IsShowing());
+
+    WinscreenUI& winscreen = *world.Screens().Winscreen;
+    world.RunFor(5.0);
+    ASSERT_TRUE(winscreen.RewardAdBar().Owner().ActiveSelf()) << "the multiplier is offered";
+    ASSERT_TRUE(winscreen.RewardAdBar().Button().IsInteractableInHierarchy());
+    world.Tap(winscreen.RewardAdBar().Button());
+    ASSERT_TRUE(advert.IsShowing()) << "the multiplier's video";
+    world.RunFor(advert.Remaining() + 0.5);
+    world.Tap(advert.CloseButton());
+    ASSERT_TRUE(RunUntil(world, "GameState", 10.0)) << "the next level";
+
+    EXPECT_EQ(std::count(designEvents.begin(), designEvents.end(), "Reward:WinscreenCoins:0"), 1)
+        << ::testing::PrintToString(designEvents);
+    EXPECT_EQ(std::count(doubles.begin(), doubles.end(), "1"), 1) << ::testing::PrintToString(doubles);
 }
 
 // The skin that the won level awards is offered after the celebration. Taken through its

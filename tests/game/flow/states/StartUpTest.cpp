@@ -121,6 +121,22 @@ TEST(FlowStartUpTest, OnlyATapThatBeganOnTheMapStartsTheLevel) {
     EXPECT_TRUE(world.CurrentLevel().IsCounting());
 }
 
+// The camera's move back is made in the frame of the tap's release and lasts its second of
+// frames from the next one on, as every tween does wherever in a frame it was made.
+TEST(FlowStartUpTest, PlayStartsOneSecondOfFramesAfterTheTap) {
+    ScopedValue upgradeStart(DVR::UPGRADE_START, 0.0);
+    FlowWorld world;
+    world.Start();
+    ASSERT_EQ(world.State(), "MainMenuState");
+    const glm::vec2 map = world.ScreenPoint(world.Cell("spare")) + glm::vec2(0.0f, 120.0f);
+    world.Press(map);
+    world.Release(map);
+    const std::uint64_t released = world.FrameCount();
+    world.RunFor(MainMenuState::CAMERA_RETURN_SECONDS + 0.5);
+    ASSERT_EQ(world.State(), "GameState");
+    EXPECT_EQ(world.FrameEntered("GameState") - released, 60u);
+}
+
 // A canvas that lacks a screen would fail the first state that needs it: the machine names what
 // is missing and does not start.
 TEST(FlowStartUpTest, AMissingScreenIsNamedAndTheGameDoesNotStart) {

@@ -44,6 +44,7 @@ TEST_F(AdOverlayTest, CountsDownOnRealTimeThenClosingReportsTheAdvertWatched) {
     EXPECT_FLOAT_EQ(overlay.Remaining(), 0.0f);
     EXPECT_TRUE(overlay.CloseButton().Owner().ActiveInHierarchy());
 
+    RunFor(AdOverlayUI::POP_SECONDS);  // the button pops in from nothing
     Tap(UiRect::On(overlay.CloseButton().Owner()));
     EXPECT_FALSE(overlay.Owner().ActiveSelf());
     EXPECT_EQ(outcome, Zl::ADResult::Success);

@@ -105,7 +105,7 @@ public:
     Random random{7};
     UpdateList updates;
     Scheduler scheduler{time};
-    TweenRunner tweens{random};
+    TweenRunner tweens{random, time};
     EventPump pump;
     FrameLoop loop{time, updates, scheduler};
     SimulatedAdProvider adProvider;
