@@ -88,6 +88,7 @@ TEST_F(ShopTest, NoVideoOrAFailedOneGetsNothing) {
     adverts.RewardedReady = true;
     Click(0);
     Click(1);
+    RunFor(1.0);
     Tap(shopWindow.EquipButton());
     adverts.Finish(Zl::ADResult::Failed);
     EXPECT_FALSE(storage.Skins.Contain(1));

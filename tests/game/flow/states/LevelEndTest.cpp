@@ -104,7 +104,10 @@ TEST(FlowLevelEndTest, TheWaitAfterTheEndLastsItsTimeInFrames) {
 // "level_win" interstitial, and the multiplier's video, which can't be ready while that advert is
 // open, is offered once it has closed. Watched, it pays the multiplied reward and is reported.
 TEST(FlowLevelEndTest, TheWinScreenOffersTheMultiplierOnceItsInterstitialHasClosed) {
-    FlowWorld world({.Adverts = true});
+    // The third level: the publisher shows no level-end interstitial on the first two. No menu
+    // comes between it and the next.
+    ScopedValue upgradeStart(DVR::UPGRADE_START, 100.0);
+    FlowWorld world({.StoredLevelIndex = 2, .Adverts = true, .Levels = "flow_duels.json"});
     world.Start();
     std::vector<std::string> designEvents;
     Disposable analytics = world.game->Analytic().Sent().Subscribe([&](const AnalyticsEvent& event) {
@@ -135,7 +138,7 @@ TEST(FlowLevelEndTest, TheWinScreenOffersTheMultiplierOnceItsInterstitialHasClos
     world.Tap(advert.CloseButton());
     ASSERT_TRUE(RunUntil(world, "GameState", 10.0)) << "the next level";
 
-    EXPECT_EQ(std::count(designEvents.begin(), designEvents.end(), "Reward:WinscreenCoins:0"), 1)
+    EXPECT_EQ(std::count(designEvents.begin(), designEvents.end(), "Reward:WinscreenCoins:2"), 1)
         << ::testing::PrintToString(designEvents);
     EXPECT_EQ(std::count(doubles.begin(), doubles.end(), "1"), 1) << ::testing::PrintToString(doubles);
 }

@@ -129,6 +129,7 @@ TEST(FlowStartUpTest, PlayStartsOneSecondOfFramesAfterTheTap) {
     world.Start();
     ASSERT_EQ(world.State(), "MainMenuState");
     const glm::vec2 map = world.ScreenPoint(world.Cell("spare")) + glm::vec2(0.0f, 120.0f);
+    world.Tap(map);  // ends the upgrade bar's first-visit hint, which takes that touch
     world.Press(map);
     world.Release(map);
     const std::uint64_t released = world.FrameCount();
