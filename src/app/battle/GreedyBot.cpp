@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/control/UnitsPathRaycaster.h"
+#include "game/economy/loot/LevelLoot.h"
 #include "game/map/Level.h"
 #include "game/map/MapCell.h"
 #include "game/map/MapCellsContainer.h"
@@ -29,6 +30,16 @@ constexpr double ARRIVAL_SECONDS = 0.3;
 // What taking a cell is worth: an enemy cell also stops the enemy's growth there.
 constexpr double ENEMY_CELL_VALUE = 3.0;
 constexpr double NEUTRAL_CELL_VALUE = 2.0;
+// Loot still lying on a cell: coins, which a person goes for.
+constexpr double LOOT_VALUE = 1.5;
+
+bool HasLootToFind(const MapCell& cell) {
+    const SceneObject& object = cell.Object();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (const auto* loot = object.GetChild(i).GetComponent<LevelLoot>(); loot && !loot->IsLooted()) return true;
+    }
+    return false;
+}
 
 struct Order {
     std::vector<const MapCell*> Attackers;
@@ -83,7 +94,8 @@ public:
                 if (sum >= need) break;
             }
             if (chosen.empty() || need <= 0 || sum < need) continue;
-            const double value = target->Owner().Value() == TeamID::None ? NEUTRAL_CELL_VALUE : ENEMY_CELL_VALUE;
+            const double value = (target->Owner().Value() == TeamID::None ? NEUTRAL_CELL_VALUE : ENEMY_CELL_VALUE) +
+                                 (HasLootToFind(*target) ? LOOT_VALUE : 0.0);
             const double score = value / (need + 2.0 * slowest + 2.0);
             if (score > bestScore) {
                 bestScore = score;

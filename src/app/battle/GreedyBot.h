@@ -10,7 +10,8 @@ namespace cf {
 //   cells that can reach it in time;
 // - conquest: the nearest own stacks that together beat a cell they can reach on a free path
 //   attack it, choosing the cell that is cheapest for what it is worth (an enemy cell is worth
-//   more than a neutral one; a far or strong cell costs more);
+//   more than a neutral one, and loot not yet found adds to either; a far or strong cell costs
+//   more);
 // - regroup: a stack that has stopped growing moves to the own cell nearest the enemy.
 // Its orders are drags on the screen from the attackers over each other to the target.
 class GreedyBot final : public IPlayerBot {

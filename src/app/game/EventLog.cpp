@@ -161,6 +161,10 @@ void EventLog::WatchEconomy(GameServices& game) {
         Write("skin_obtained", {{"id", skin.Id}, {"way", ToString(skin.How)}});
     };
     game.Shop().Obtained().Subscribe(obtained).AddTo(_lifetime);
+    game.LootActivator()
+        .Paid()
+        .Subscribe([this](const LootPaid& paid) { Write("loot_opened", {{"cell", paid.Cell}, {"coins", paid.Coins}}); })
+        .AddTo(_lifetime);
     game.PlayerSkin().Obtained().Subscribe(obtained).AddTo(_lifetime);
     game.Storage()
         .SkinIndex.Subscribe([this, replayed = false](const std::int32_t& id) mutable {

@@ -27,12 +27,18 @@ void Bounded(JsonContentReader& reader, const json& object, const JsonPointer& a
     out = value;
 }
 
+// The object `name` of `parent` (at `parentAt`), when there is one.
+void Section(JsonContentReader& reader, const json& parent, const std::string& name, const JsonPointer& parentAt,
+             const std::function<void(const json&, const JsonPointer&)>& read) {
+    const auto found = parent.find(name);
+    if (found == parent.end() || found->is_null()) return;
+    const JsonPointer at = parentAt / name;
+    if (reader.IsObject(*found, at)) read(*found, at);
+}
+
 void Section(JsonContentReader& reader, const json& document, const std::string& name,
              const std::function<void(const json&, const JsonPointer&)>& read) {
-    const auto found = document.find(name);
-    if (found == document.end() || found->is_null()) return;
-    const JsonPointer at = JsonPointer() / name;
-    if (reader.IsObject(*found, at)) read(*found, at);
+    Section(reader, document, name, JsonPointer(), read);
 }
 
 void ReadMultipliers(JsonContentReader& reader, const json& section, const JsonPointer& at, std::vector<int>& out) {
@@ -129,6 +135,45 @@ void ReadWinscreenMap(JsonContentReader& reader, const json& document, std::vect
     out = std::move(pictures);
 }
 
+// Three numbers; a bad list is reported and `out` keeps its value.
+void ReadVector(JsonContentReader& reader, const json& object, const JsonPointer& at, std::string_view name,
+                glm::vec3& out, float minimum) {
+    std::vector<float> numbers;
+    if (!reader.Read(object, name, numbers, at, false)) return;
+    if (numbers.size() != 3) {
+        reader.Problem(at / std::string(name), "must be an array of 3 numbers");
+        return;
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!(numbers[i] >= minimum)) {
+            reader.Problem(at / std::string(name) / i, fmt::format("must be at least {}", minimum));
+            return;
+        }
+    }
+    out = {numbers[0], numbers[1], numbers[2]};
+}
+
+void ReadLoot(JsonContentReader& reader, const json& section, const JsonPointer& at, LootSettings& out) {
+    reader.CheckKnown(section, at, {"minReward", "chest", "pouch", "coin"});
+    Bounded(reader, section, at, "minReward", out.MinReward, 0.0, true);
+    Section(reader, section, "chest", at, [&](const json& j, const JsonPointer& where) {
+        reader.CheckKnown(j, where, {"jumpPower", "shakeStrength", "shakeCount"});
+        Bounded(reader, j, where, "jumpPower", out.ChestLook.JumpPower, 0.0, true);
+        ReadVector(reader, j, where, "shakeStrength", out.ChestLook.ShakeStrength, 0.0f);
+        Bounded(reader, j, where, "shakeCount", out.ChestLook.ShakeCount, 1.0, true);
+    });
+    Section(reader, section, "pouch", at, [&](const json& j, const JsonPointer& where) {
+        reader.CheckKnown(j, where, {"jumpPower", "compressedScale", "uncompressedScale"});
+        Bounded(reader, j, where, "jumpPower", out.PouchLook.JumpPower, 0.0, true);
+        ReadVector(reader, j, where, "compressedScale", out.PouchLook.CompressedScale, 0.0f);
+        ReadVector(reader, j, where, "uncompressedScale", out.PouchLook.UncompressedScale, 0.0f);
+    });
+    Section(reader, section, "coin", at, [&](const json& j, const JsonPointer& where) {
+        reader.CheckKnown(j, where, {"scale"});
+        Bounded(reader, j, where, "scale", out.CoinLook.Scale, 0.0, true);
+    });
+}
+
 EconomyContentLoad FromResult(const JsonLoadResult& parsed, std::string_view name) {
     if (parsed) return EconomyContent::FromJson(*parsed.Document, name);
     EconomyContentLoad load;
@@ -154,7 +199,7 @@ EconomyContentLoad EconomyContent::FromJson(const nlohmann::json& document, std:
         return load;
     }
     EconomySettings& s = load.Settings;
-    reader.CheckKnown(document, JsonPointer(), {"rewardBar", "coinsSpreader", "winscreenMap", "restartMenu", "skip", "shop"});
+    reader.CheckKnown(document, JsonPointer(), {"rewardBar", "coinsSpreader", "winscreenMap", "restartMenu", "skip", "shop", "loot"});
     Section(reader, document, "rewardBar",
             [&](const json& j, const JsonPointer& at) { ReadRewardBar(reader, j, at, s.RewardBar); });
     Section(reader, document, "coinsSpreader",
@@ -172,6 +217,7 @@ EconomyContentLoad EconomyContent::FromJson(const nlohmann::json& document, std:
         reader.CheckKnown(j, at, {"skinChangeDuration"});
         Bounded(reader, j, at, "skinChangeDuration", s.Shop.SkinChangeDuration, 0.0, false);
     });
+    Section(reader, document, "loot", [&](const json& j, const JsonPointer& at) { ReadLoot(reader, j, at, s.Loot); });
     return load;
 }
 

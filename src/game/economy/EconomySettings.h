@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "game/economy/WinscreenMapData.h"
 #include "game/frontend/hud/LoadingCurve.h"
@@ -37,6 +40,25 @@ struct ShopSettings {
     float SkinChangeDuration = 1.5f;  // real seconds each growth look of the preview shows
 };
 
+// Loot on the map: the least a loot pays, and how each kind of loot opens (the times of the
+// openings are fixed; these are their sizes).
+struct LootSettings {
+    std::int32_t MinReward = 10;  // coins
+    struct Chest {
+        float JumpPower = 0.8f;                        // world units of the hop
+        glm::vec3 ShakeStrength{0.0f, 30.0f, 20.0f};   // degrees about each axis
+        int ShakeCount = 12;                           // shakes a second
+    } ChestLook;
+    struct Pouch {
+        float JumpPower = 0.6f;
+        glm::vec3 CompressedScale{1.25f, 0.7f, 1.25f};
+        glm::vec3 UncompressedScale{0.9f, 1.2f, 0.9f};
+    } PouchLook;
+    struct Coin {
+        float Scale = 0.5f;  // the swell, a share of its size
+    } CoinLook;
+};
+
 struct EconomySettings {
     RewardBarSettings RewardBar;
     CoinsSpreaderSettings CoinsSpreader;
@@ -45,6 +67,7 @@ struct EconomySettings {
     RestartMenuSettings RestartMenu;
     SkipSettings Skip;
     ShopSettings Shop;
+    LootSettings Loot;
 };
 
 }  // namespace cf

@@ -79,9 +79,48 @@ void ReadRules(TemplateReader& reader, const json& document, LevelTemplate& leve
     }
 }
 
+// Bounds that keep a loot's payment and its flying coins sensible: at most ten times the level's
+// reward, at most as many flying coins as a win screen shows.
+constexpr float MAX_LOOT_REWARD_FACTOR = 10.0f;
+constexpr std::int32_t MAX_LOOT_REWARD_VIEW = 20;
+
+std::optional<LootViewKind> ParseLootView(std::string_view name) {
+    if (name == "chest") return LootViewKind::Chest;
+    if (name == "pouch") return LootViewKind::Pouch;
+    if (name == "coin") return LootViewKind::Coin;
+    if (name == "none") return LootViewKind::None;
+    return std::nullopt;
+}
+
+void ReadLoot(TemplateReader& reader, const json& cell, const JsonPointer& cellAt, CellTemplate& out) {
+    const auto found = cell.find("loot");
+    if (found == cell.end() || found->is_null()) return;
+    const JsonPointer at = cellAt / "loot";
+    if (!reader.IsObject(*found, at)) return;
+    reader.CheckKnown(*found, at, {"view", "rewardFactor", "rewardView"});
+    CellLootTemplate loot;
+    std::string view;
+    if (reader.Read(*found, "view", view, at)) {
+        if (auto parsed = ParseLootView(view))
+            loot.View = *parsed;
+        else
+            reader.Problem(at / "view", fmt::format("'{}' is not a loot view (chest, pouch, coin or none)", view));
+    }
+    if (reader.Read(*found, "rewardFactor", loot.RewardFactor, at) &&
+        !(loot.RewardFactor >= 0.0f && loot.RewardFactor <= MAX_LOOT_REWARD_FACTOR))
+        reader.Problem(at / "rewardFactor", fmt::format("must be from 0 to {}", MAX_LOOT_REWARD_FACTOR));
+    if (reader.Read(*found, "rewardView", loot.RewardView, at) &&
+        (loot.RewardView < 0 || loot.RewardView > MAX_LOOT_REWARD_VIEW))
+        reader.Problem(at / "rewardView", fmt::format("must be from 0 to {}", MAX_LOOT_REWARD_VIEW));
+    // Loot is what the player finds by taking a cell.
+    if (out.Team == TeamID::Player)
+        reader.Problem(at, "must not lie on a cell the player owns at the start: loot opens when the player takes a cell");
+    out.Loot = loot;
+}
+
 void ReadCell(TemplateReader& reader, const json& value, const JsonPointer& at, LevelTemplate& level) {
     if (!reader.IsObject(value, at)) return;
-    reader.CheckKnown(value, at, {"name", "position", "hitRadius", "triggerRadius", "triggerAlwaysOn", "team", "power"});
+    reader.CheckKnown(value, at, {"name", "position", "hitRadius", "triggerRadius", "triggerAlwaysOn", "team", "power", "loot"});
     CellTemplate cell;
     if (reader.Read(value, "name", cell.Name, at) && cell.Name.empty()) reader.Problem(at / "name", "must not be empty");
     reader.ReadGroundPoint(value, "position", cell.Position, at);
@@ -95,6 +134,7 @@ void ReadCell(TemplateReader& reader, const json& value, const JsonPointer& at, 
         if (auto parsed = reader.ReadTeamName(team, at / "team")) cell.Team = *parsed;
     }
     ReadTroops(reader, value, "power", cell.Power, at, false);
+    ReadLoot(reader, value, at, cell);
     level.Cells.push_back(std::move(cell));
 }
 

@@ -349,6 +349,21 @@ TEST(EventLogTest, UpgradesBoughtAndSkinsObtainedAndWornAreWritten) {
                      }));
 }
 
+// A loot found by the player's drag is written once its coins have landed, with the coins paid,
+// right after the coin counter's change.
+TEST(EventLogTest, LootFoundByThePlayerIsWrittenWithItsCoins) {
+    LoggedGame world({.Levels = "flow_loot_levels.json"});
+    world.StartLogged();
+    ASSERT_EQ(world.State(), "GameState");
+    world.Drag("home", "flying");
+    world.RunFor(6.0);
+    const std::vector<json> lines = world.Written();
+    const std::size_t loot = Find(lines, {{"event", "loot_opened"}, {"cell", "flying"}, {"coins", 17}});
+    ASSERT_NE(loot, std::string::npos);
+    EXPECT_EQ(Find(lines, {{"event", "coins_changed"}, {"old", 0}, {"new", 17}}), loot - 1);
+    EXPECT_EQ(Find(lines, {{"event", "loot_opened"}}, loot + 1), std::string::npos);
+}
+
 class SilentTurns final : public ITurnAnalytics {
 public:
     void TrackTurn(bool, float) override {}

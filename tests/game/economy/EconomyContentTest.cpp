@@ -43,6 +43,9 @@ TEST_P(EconomyContentBadValue, IsReportedWhereItIsAndKeepsTheDefault) {
     EXPECT_EQ(s.RewardBar.MoveDuration, defaults.RewardBar.MoveDuration);
     EXPECT_EQ(s.CoinsSpreader.MoveDurationFactor, defaults.CoinsSpreader.MoveDurationFactor);
     EXPECT_EQ(s.Skip.ShowDelay, defaults.Skip.ShowDelay);
+    EXPECT_EQ(s.Loot.MinReward, defaults.Loot.MinReward);
+    EXPECT_EQ(s.Loot.ChestLook.ShakeStrength, defaults.Loot.ChestLook.ShakeStrength);
+    EXPECT_EQ(s.Loot.PouchLook.CompressedScale, defaults.Loot.PouchLook.CompressedScale);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{R"({"skip": {"showDelay": -2}})", ": /skip/showDelay: must be at least 0"},
         BadValue{R"({"restartMenu": 3})", ": /restartMenu: must be an object"},
         BadValue{R"({"rewardbar": {}})", ": /rewardbar: is not a known field"},
+        BadValue{R"({"loot": {"minReward": -5}})", ": /loot/minReward: must be at least 0"},
+        BadValue{R"({"loot": {"chest": {"shakeStrength": [1, 2]}}})", ": /loot/chest/shakeStrength: must be an array of 3"},
+        BadValue{R"({"loot": {"pouch": {"compressedScale": [1, -1, 1]}}})",
+                 ": /loot/pouch/compressedScale/1: must be at least 0"},
+        BadValue{R"({"loot": {"coin": {"size": 1}}})", ": /loot/coin/size: is not a known field"},
         BadValue{R"({"rewardBar": {)", ":1:16: syntax error"}));
 
 TEST(EconomyContent, ABadMapPictureKeepsTheDefaultInItsPlace) {

@@ -133,7 +133,29 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"one-cell tutorial", [](json& d) { d["tutorial"] = json::array({"a"}); },
                     "levels/level_03.json: /tutorial: a demonstration needs at least two cells"},
         ProblemCase{"instruction flag", [](json& d) { d["instruction"] = "yes"; },
-                    "levels/level_03.json: /instruction: must be true or false"}));
+                    "levels/level_03.json: /instruction: must be true or false"},
+        ProblemCase{"loot view", [](json& d) { d["cells"][1]["loot"] = json::parse(R"({"view": "box", "rewardFactor": 1, "rewardView": 5})"); },
+                    "levels/level_03.json: /cells/1/loot/view: 'box' is not a loot view (chest, pouch, coin or none)"},
+        ProblemCase{"loot share", [](json& d) { d["cells"][1]["loot"] = json::parse(R"({"view": "chest", "rewardFactor": -0.5, "rewardView": 5})"); },
+                    "levels/level_03.json: /cells/1/loot/rewardFactor: must be from 0 to 10"},
+        ProblemCase{"loot coins shown", [](json& d) { d["cells"][1]["loot"] = json::parse(R"({"view": "coin", "rewardFactor": 1, "rewardView": 500})"); },
+                    "levels/level_03.json: /cells/1/loot/rewardView: must be from 0 to 20"},
+        ProblemCase{"loot at home", [](json& d) { d["cells"][0]["loot"] = json::parse(R"({"view": "pouch", "rewardFactor": 1, "rewardView": 5})"); },
+                    "levels/level_03.json: /cells/0/loot: must not lie on a cell the player owns at the start: loot "
+                    "opens when the player takes a cell"}));
+
+TEST(LevelTemplateLoader, ReadsACellsLoot) {
+    json document = VALID;
+    document["cells"][1]["loot"] = json::parse(R"({"view": "pouch", "rewardFactor": 0.5, "rewardView": 8})");
+    LevelTemplateLoad load = LevelTemplateLoader::FromJson(document, "levels/level_03.json");
+    for (const auto& problem : load.Problems) ADD_FAILURE() << problem;
+    ASSERT_TRUE(load);
+    EXPECT_FALSE(load.Template->Cells[0].Loot);
+    ASSERT_TRUE(load.Template->Cells[1].Loot);
+    EXPECT_EQ(load.Template->Cells[1].Loot->View, LootViewKind::Pouch);
+    EXPECT_FLOAT_EQ(load.Template->Cells[1].Loot->RewardFactor, 0.5f);
+    EXPECT_EQ(load.Template->Cells[1].Loot->RewardView, 8);
+}
 
 TEST(LevelTemplateLoader, ReportsEveryProblemOfADocumentAtOnce) {
     json document = VALID;

@@ -190,6 +190,9 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.NetworkReachability = &NetworkReachabilityWindowBuilder::Build(windows, hud, setup.Network, nullptr);
     screens.NoAdsButton = &_noAdsButton;
     screens.CoinsSpreader = &built.CoinsSpreader;
+    _lootActivator.emplace(_levelBuilder, _storage, &built.CoinsSpreader, setup.Content.Economy.Loot.MinReward);
+    _lootBuilder.emplace(_engine.Tweens, setup.Content.Economy.Loot, *_lootActivator);
+    _levelBuilder.AddPartsBuilder(*_lootBuilder);
     screens.BalanceBar = _hud.Canvas.BalanceBar;
     screens.OfflineEarning = &built.OfflineEarning;
     screens.MenuButton = _hud.Canvas.MenuButton;

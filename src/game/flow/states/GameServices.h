@@ -33,6 +33,8 @@
 #include "game/economy/ShopManager.h"
 #include "game/economy/UpgradeBarUI.h"
 #include "game/economy/UpgradeStatConfig.h"
+#include "game/economy/loot/LevelLootActivator.h"
+#include "game/economy/loot/LevelLootBuilder.h"
 #include "game/ads/NoAdsMenuButtonUI.h"
 #include "game/flow/GameStorage.h"
 #include "game/flow/MonoTimer.h"
@@ -215,6 +217,7 @@ public:
     TutorialUI& Tutor() const { return *_tutor; }
     ExitView& Exit() const { return *_exitView; }
     DebugOverlay& DebugTools() const { return *_debugOverlay; }
+    const LevelLootActivator& LootActivator() const { return *_lootActivator; }
 
 private:
     static MutantFactoryConfig MakeStackTemplates(Scene& templates);
@@ -265,6 +268,9 @@ private:
     ExitView* _exitView = nullptr;  // on the canvas, over every window
     DebugOverlay* _debugOverlay = nullptr;  // on the canvas, over the exit panel
     DebugLevelParts _debugLevelParts;
+    // Built with the screens, since the loot pays through the flying coins.
+    std::optional<LevelLootActivator> _lootActivator;
+    std::optional<LevelLootBuilder> _lootBuilder;
     Hud _hud;
     UpgradeBarUI* _upgradeBar = nullptr;
     ShopButtonUI* _shopButton = nullptr;

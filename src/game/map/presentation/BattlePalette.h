@@ -25,6 +25,10 @@ struct BattlePalette {
     Color EyeWhite = Color::FromHex(0xFFFFFF);
     Color EyePupil = Color::FromHex(0x23203A);
     Color Mouth = Color::FromHex(0x5B1F2E);
+    Color LootWood = Color::FromHex(0xA0612E);   // a chest's boards
+    Color LootMetal = Color::FromHex(0xFFC83D);  // a chest's bands and lock, coins
+    Color LootCloth = Color::FromHex(0xC99A5B);  // a pouch
+    Color LootCord = Color::FromHex(0x7A4A22);   // a pouch's cord, a coin's rim
 };
 
 }  // namespace cf

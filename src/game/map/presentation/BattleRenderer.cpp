@@ -21,6 +21,8 @@
 #include "game/map/presentation/LevelViews.h"
 #include "game/map/presentation/MapCellPresenter.h"
 #include "game/map/presentation/ObstaclesView.h"
+#include "game/map/presentation/LootFigure.h"
+#include "game/map/presentation/LootPainter.h"
 #include "game/map/presentation/ParticlePainter.h"
 #include "game/map/presentation/ParticleSystem.h"
 #include "game/map/presentation/ScreenProjector.h"
@@ -395,6 +397,11 @@ void BattleRenderer::DrawStanding(ShapePen& pen, const ScreenProjector& projecto
         for (std::uint32_t i = 0; i < blocks.size(); ++i)
             _items.push_back({projector.Project(ObstaclesView::BlockCenter(blocks[i])).z, ItemKind::Block, i});
     }
+    const auto& loot = _views.Loot();
+    for (std::uint32_t i = 0; i < loot.size(); ++i) {
+        if (loot[i]->Owner().ActiveInHierarchy())
+            _items.push_back({projector.ProjectUpright(loot[i]->Owner().Position()).z, ItemKind::Loot, i});
+    }
     const auto& particles = _particles.Particles();
     for (std::uint32_t i = 0; i < particles.size(); ++i) {
         // Ground rings lie under everything; emoji pop over everything, labels included.
@@ -411,6 +418,7 @@ void BattleRenderer::DrawStanding(ShapePen& pen, const ScreenProjector& projecto
                 ObstaclesView::PaintBlock(pen, projector, _views.Obstacles()->Blocks()[item.Index], style);
                 break;
             case ItemKind::Particle: ParticlePainter::Paint(pen, projector, particles[item.Index], style); break;
+            case ItemKind::Loot: LootPainter::Paint(pen, projector, *loot[item.Index], style); break;
             case ItemKind::Cell: break;
         }
     }

@@ -26,7 +26,7 @@ constexpr std::array<std::pair<std::string_view, Color CellMaterialData::*>, 6> 
     {"uiBar", &CellMaterialData::UIBarColor},
 }};
 
-constexpr std::array<std::pair<std::string_view, Color BattlePalette::*>, 17> BATTLE_FIELDS{{
+constexpr std::array<std::pair<std::string_view, Color BattlePalette::*>, 21> BATTLE_FIELDS{{
     {"groundTop", &BattlePalette::GroundTop},
     {"groundBottom", &BattlePalette::GroundBottom},
     {"groundPattern", &BattlePalette::GroundPattern},
@@ -38,6 +38,10 @@ constexpr std::array<std::pair<std::string_view, Color BattlePalette::*>, 17> BA
     {"arrowValid", &BattlePalette::ArrowValid},
     {"arrowInvalid", &BattlePalette::ArrowInvalid},
     {"obstacleTop", &BattlePalette::ObstacleTop},
+    {"lootWood", &BattlePalette::LootWood},
+    {"lootMetal", &BattlePalette::LootMetal},
+    {"lootCloth", &BattlePalette::LootCloth},
+    {"lootCord", &BattlePalette::LootCord},
     {"obstacleSide", &BattlePalette::ObstacleSide},
     {"labelText", &BattlePalette::LabelText},
     {"labelOutline", &BattlePalette::LabelOutline},

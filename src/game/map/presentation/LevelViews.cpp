@@ -12,6 +12,7 @@
 #include "game/map/presentation/BattleRenderer.h"
 #include "game/map/presentation/CellExplosion.h"
 #include "game/map/presentation/MapCellPresenter.h"
+#include "game/map/presentation/LootFigure.h"
 #include "game/map/presentation/MapCellVfx.h"
 #include "game/map/presentation/ObstaclesView.h"
 #include "game/map/presentation/ParticleSystem.h"
@@ -59,6 +60,7 @@ LevelViews::~LevelViews() { _lifetime.End(); }
 void LevelViews::Forget() {
     _cells.clear();
     _units.clear();
+    _loot.clear();
     _obstacles = nullptr;
 }
 
@@ -83,6 +85,9 @@ void LevelViews::BuildParts(Level& level, const LevelTemplate& levelTemplate) {
         ForEachOwnArea(object, [cell](MapCellTrigger& area) {
             area.SetStandingHeight([cell] { return StandingHeight(*cell); });
         });
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            if (const auto* loot = object.GetChild(i).GetComponent<LootFigure>()) _loot.push_back(loot);
+        }
     }
     _obstacles = &root.AddComponent<ObstaclesView>(levelTemplate.Obstacles);
 

@@ -11,6 +11,7 @@ namespace cf {
 class BattleEffects;
 class CellsColorsScheme;
 class Level;
+class LootFigure;
 class MapCellPresenter;
 class MutantGrowthView;
 class MutantUnit;
@@ -20,7 +21,8 @@ class TweenRunner;
 
 // Gives every built level its views and keeps the list of them for the renderer: a presenter,
 // a capture burst and the cell effects on each cell, the obstacles on the level's root, and a
-// stack view on every stack the level's factory makes (announced by MutantCreated).
+// stack view on every stack the level's factory makes (announced by MutantCreated); and it lists
+// the loot figures found below the cells.
 //
 // Lifetime: one for the game, registered with the LevelBulder. Each view lives with its object;
 // the lists drop a view when its object's life ends and empty when the level is discarded.
@@ -39,6 +41,8 @@ public:
     const std::vector<MapCellPresenter*>& Cells() const { return _cells; }
     const std::vector<MutantGrowthView*>& Units() const { return _units; }
     const ObstaclesView* Obstacles() const { return _obstacles; }
+    // The loot lying on the level's cells (put there by part builders registered before this).
+    const std::vector<const LootFigure*>& Loot() const { return _loot; }
 
     // Every stack view lists itself here; public for stacks given a view some other way.
     void AddUnitView(MutantGrowthView& view);
@@ -56,6 +60,7 @@ private:
     Handle<Level> _level;
     std::vector<MapCellPresenter*> _cells;
     std::vector<MutantGrowthView*> _units;
+    std::vector<const LootFigure*> _loot;
     const ObstaclesView* _obstacles = nullptr;
     // Ends the lists' ties to the objects when this goes first.
     Lifetime _lifetime;

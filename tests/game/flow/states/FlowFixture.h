@@ -60,6 +60,7 @@ struct FlowOptions {
     std::vector<UpgradeStatLevelData> TroopsGrowth{{0.0f, 10}, {0.25f, 20}};
     std::vector<UpgradeStatLevelData> PerksFreq{{0.0f, 15}, {1.0f, 30}, {2.0f, 0}};
     float InterGrowthFactor = 1.0f;      // seconds of growth per unit of the interstitial's compensation
+    std::int32_t LootMinReward = 0;      // the least a loot pays
 };
 
 // The whole game on a headless runtime: the real services built by GameServices from small
@@ -79,6 +80,7 @@ public:
         if (options.StoredCoins != 0) prefs.SetInt("COINS", options.StoredCoins);
         if (!options.StoredUpgrades.empty()) prefs.SetString("UPGRADELEVELS", options.StoredUpgrades);
         hud.Advert.InterGrowthFactor = options.InterGrowthFactor;
+        economy.Loot.MinReward = options.LootMinReward;
         const LocalizationConfig texts = LocalizationContent::Load(ShippedContentDir()).Config;
         runtime->GetScene().CreateObject("Localization").AddComponent<LocalizationService>(texts, options.Lang);
         game = std::make_unique<GameServices>(Setup());
