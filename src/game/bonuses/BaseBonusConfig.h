@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bonuses/BonusType.h"
+#include "game/flow/BonusType.h"
 #include "game/frontend/localization/LocalizationString.h"
 
 namespace cf {

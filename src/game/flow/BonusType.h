@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace cf {
 
@@ -25,6 +27,13 @@ inline std::string BonusTypeName(BonusType type) {
         case BonusType::Freeze: return "Freeze";
     }
     return std::to_string(static_cast<std::int32_t>(type));
+}
+
+// The type whose value name is `name`, exactly.
+inline std::optional<BonusType> ParseBonusType(std::string_view name) {
+    for (BonusType type : {BonusType::Bomb, BonusType::Multiply, BonusType::Poison, BonusType::Boost, BonusType::Freeze})
+        if (BonusTypeName(type) == name) return type;
+    return std::nullopt;
 }
 
 }  // namespace cf
