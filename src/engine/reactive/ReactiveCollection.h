@@ -6,12 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Unit.h"
 
 namespace cf {
+
+namespace detail {
+// Out of line, so the collection does not pull the log into every user.
+void ReportRemoveAtOutOfRange(std::size_t index, std::size_t count);
+}  // namespace detail
 
 // An element that was added, and the index it went to.
 template <class T>
@@ -70,8 +74,7 @@ public:
 
     void RemoveAt(std::size_t index) {
         if (index >= _items.size()) {
-            Log::Errorf("ReactiveCollection::RemoveAt: index {} is out of range (count {}); nothing removed", index,
-                        _items.size());
+            detail::ReportRemoveAtOutOfRange(index, _items.size());
             return;
         }
         CollectionRemoveEvent<T> removed{index, std::move(_items[index])};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 
 namespace cf {
 
@@ -21,6 +22,8 @@ SceneObject* FindIn(SceneObject& object, std::string_view name, bool includeInac
 }
 
 }  // namespace
+
+Scene::Scene() = default;
 
 Scene::~Scene() {
     if (activeScene == this) activeScene = nullptr;
@@ -107,6 +110,23 @@ std::unique_ptr<SceneObject> Scene::Release(SceneObject& object) {
 SceneObject* Scene::Find(std::string_view name, bool includeInactive) const {
     for (const auto& root : _roots) {
         if (SceneObject* found = FindIn(*root, name, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+Component* Scene::FindComponentWhere(bool includeInactive, bool (*matches)(const Component&)) const {
+    // Depth first, the object's own components before its children's, as GetComponentInChildren.
+    const auto search = [&](const auto& self, const SceneObject& object) -> Component* {
+        if (!includeInactive && !object.ActiveInHierarchy()) return nullptr;
+        for (const auto& component : object._components)
+            if (matches(*component)) return component.get();
+        for (const auto& child : object._children)
+            if (Component* found = self(self, *child)) return found;
+        return nullptr;
+    };
+    for (const auto& root : _roots) {
+        if (root->IsDestroyed()) continue;
+        if (Component* found = search(search, *root)) return found;
     }
     return nullptr;
 }

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/core/Lifetime.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Component.h"
 
 namespace cf {
+
+class SceneObject;
 
 // Owns the root objects of one scene and, through them, every object in it. Destruction is
 // deferred: SceneObject::Destroy() marks, FlushDestroyed() (once per frame, after the tweens)
@@ -19,7 +21,7 @@ namespace cf {
 // with Instantiate() into the live scene.
 class Scene {
 public:
-    Scene() = default;
+    Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
@@ -40,12 +42,12 @@ public:
     // The first component of type T on a live object, depth first; for lazily found services.
     template <class T>
     T* FindComponent(bool includeInactive = false) const {
-        for (const auto& root : _roots) {
-            if (root->IsDestroyed()) continue;
-            if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
-        }
-        return nullptr;
+        Component* found = FindComponentWhere(
+            includeInactive, [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; });
+        return dynamic_cast<T*>(found);
     }
+    // The first component that `matches`, searched as FindComponent searches.
+    Component* FindComponentWhere(bool includeInactive, bool (*matches)(const Component&)) const;
 
     // Tears down every object marked with Destroy(), in marking order. Objects marked by an
     // OnDestroy during the flush go in the same flush; a nested call does nothing.

@@ -19,6 +19,10 @@ constexpr double MAX_SHOWN_PASSES = 1000.0;
 
 }  // namespace
 
+void ReportMissingAccessors(std::string_view where) {
+    Log::Errorf("{}: a tween needs both a getter and a setter; none made", where);
+}
+
 double CheckedDuration(double seconds, std::string_view where) {
     if (seconds >= 0.0) return seconds;
     Log::Warningf("{}: duration {} is not a length of time; using 0", where, seconds);

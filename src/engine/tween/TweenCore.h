@@ -172,6 +172,8 @@ inline constexpr double TIME_TOLERANCE = 1e-9;  // seconds
 
 // Negative or NaN durations count as 0, with a warning naming `where`.
 double CheckedDuration(double seconds, std::string_view where);
+// The error of a value tween asked for without a getter or a setter, naming `where`.
+void ReportMissingAccessors(std::string_view where);
 
 }  // namespace detail
 }  // namespace cf

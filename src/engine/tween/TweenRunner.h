@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Lifetime.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Sequence.h"
@@ -86,7 +85,7 @@ TweenHandle TweenRunner::To(std::type_identity_t<Getter<T>> getter, std::type_id
                             float duration) {
     static_assert(detail::IS_TWEENABLE<T>, "To() tweens float, glm::vec2, glm::vec3, glm::vec4 and glm::quat");
     if (!getter || !setter) {
-        Log::Error("TweenRunner::To: a tween needs both a getter and a setter; none made");
+        detail::ReportMissingAccessors("TweenRunner::To");
         return {};
     }
     return Add(std::make_shared<detail::ValueTween<T>>(*this, std::move(getter), std::move(setter), end,

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/EngineServices.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenRunner.h"
 #include "framework/camera/Camera.h"

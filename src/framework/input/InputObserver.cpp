@@ -1,5 +1,6 @@
 #include "framework/input/InputObserver.h"
 
+#include "engine/core/Log.h"
 #include "engine/loop/UpdateList.h"
 #include "engine/platform/EventPump.h"
 #include "engine/runtime/EngineServices.h"

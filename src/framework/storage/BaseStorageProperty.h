@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "engine/core/Disposable.h"
-#include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/reactive/IReadOnlyReactiveProperty.h"
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "framework/storage/IStorageProperty.h"
+#include "framework/storage/StorageReports.h"
 
 namespace cf {
 
@@ -39,7 +39,7 @@ public:
         Property().SetValue(std::move(value));
         if (_debug) return;
         if (!_prefs) {
-            Log::Error("A stored value was set before it was loaded; it is not saved");
+            StorageReports::ChangedBeforeLoad("value");
             return;
         }
         SavePropertyValue();

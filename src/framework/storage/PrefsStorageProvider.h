@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/json/JsonSerializer.h"
 #include "engine/prefs/PrefsStore.h"
 #include "framework/storage/IStorageProvider.h"
@@ -26,7 +25,7 @@ public:
     std::optional<T> Load() override {
         if (!_prefs.HasKey(_storageName)) return std::nullopt;
         auto data = JsonSerializer::FromJson<T>(_prefs.GetString(_storageName, ""));
-        if (!data) Log::Warningf("The data saved in {} can't be read; it is replaced by new data", _storageName);
+        if (!data) StorageReports::UnreadableData(_storageName);
         return data;
     }
 

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/json/JsonSerializer.h"
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/Subject.h"
@@ -49,7 +48,7 @@ public:
             if (_prefs)
                 Save();
             else
-                Log::Error("A stored dictionary was set before it was loaded; it is not saved");
+                StorageReports::ChangedBeforeLoad("dictionary");
         }
         _onValueChanged.OnNext(KeyValue(key, std::move(value)));
         _onChanged.OnNext(this);

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/json/JsonSerializer.h"
 #include "engine/reactive/BehaviorSubject.h"
 #include "engine/reactive/Observable.h"
@@ -44,7 +43,7 @@ public:
     void Add(TValue value) {
         _list.List().push_back(std::move(value));
         if (!_onChanged) {
-            Log::Error("A stored list was added to before it was loaded; it is not saved");
+            StorageReports::ChangedBeforeLoad("list");
             return;
         }
         if (!_debug) Save();

@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/json/JsonSerializer.h"
 #include "engine/prefs/PrefsStore.h"
+#include "framework/storage/StorageReports.h"
 
 namespace cf {
 
@@ -23,7 +23,7 @@ void Save(PrefsStore* prefs, const std::string& key, MakeText makeText) {
     } catch (const std::exception&) {
         saved = false;
     }
-    if (!saved) Log::Error("Can`t save data in " + key);
+    if (!saved) StorageReports::CantSave(key);
 }
 
 // The record stored as JSON under `key`, or a new one when the key is missing or its text is
@@ -35,7 +35,7 @@ T LoadJson(const PrefsStore& prefs, const std::string& key) {
     if (!prefs.HasKey(key)) return T{};
     auto value = JsonSerializer::FromJson<T>(prefs.GetString(key, ""));
     if (value) return std::move(*value);
-    Log::Warning("The stored value '" + key + "' is not readable; it starts empty, and the stored text stays until the value is next saved");
+    StorageReports::Unreadable(key);
     return T{};
 }
 

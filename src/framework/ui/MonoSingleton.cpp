@@ -1,6 +1,13 @@
 #include "framework/ui/MonoSingleton.h"
 
+#include "engine/core/Log.h"
+
 namespace cf::detail {
+
+void AbortWithoutScene() {
+    Log::Error("A singleton was asked for with no active scene");
+    std::abort();
+}
 
 std::string SingletonTypeName(const std::type_info& type) {
     int status = 0;

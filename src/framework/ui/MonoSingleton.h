@@ -8,15 +8,17 @@
 #include <typeinfo>
 
 #include "engine/core/Lifetime.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 namespace cf {
 
 namespace detail {
 // "cf::Vibrator" -> "Vibrator": the class name without namespaces, for the singleton's object.
 std::string SingletonTypeName(const std::type_info& type);
+// Logs that a singleton was asked for with no active scene, and ends the program.
+[[noreturn]] void AbortWithoutScene();
 }  // namespace detail
 
 // A scene component that exists once and is reached through Instance(). The first request
@@ -51,8 +53,7 @@ private:
     static T* FindOrCreate() {
         Scene* scene = Scene::Active();
         if (!scene) {
-            Log::Error("A singleton was asked for with no active scene");
-            std::abort();
+            detail::AbortWithoutScene();
         }
         if (T* existing = scene->FindComponent<T>(true)) return existing;
         SceneObject& object = scene->CreateObject(detail::SingletonTypeName(typeid(T)) + "Singleton");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/TransformExpectations.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/OffsetPath.h"

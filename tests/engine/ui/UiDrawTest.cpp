@@ -12,6 +12,7 @@
 #include "engine/platform/Renderer.h"
 #include "engine/platform/TextRenderer.h"
 #include "engine/platform/SdlTestSupport.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SpriteLibrary.h"

@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 #include "engine/core/CompositeDisposable.h"
 #include "engine/platform/EventPump.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiText.h"
 

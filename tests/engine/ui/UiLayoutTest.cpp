@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace cf {

@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/camera/Camera.h"
 #include "framework/camera/CameraConstantWidth.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/ui/BaseElementUI.h"
 #include "framework/ui/SafeAreaUI.h"
 

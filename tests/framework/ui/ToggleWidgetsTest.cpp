@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "WidgetFixture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/economy/PlayerMutantsStorage.h"
 #include "game/economy/PlayerMutantsStorageLoader.h"
 #include "game/flow/SkinLevelPurposesSequence.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/fixtures/BattleFixture.h"
 #include "game/map/ILevelPartsBuilder.h"
 #include "game/map/LevelsCatalogLoader.h"

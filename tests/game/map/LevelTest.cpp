@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/fixtures/BattleFixture.h"
 #include "game/map/IEnemiesAI.h"
 #include "game/map/ILevelBonuses.h"

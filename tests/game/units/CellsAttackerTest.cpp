@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/control/SelectionData.h"
 #include "game/fixtures/BattleFixture.h"
 #include "game/units/CellsAttacker.h"

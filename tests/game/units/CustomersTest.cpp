@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/fixtures/BattleFixture.h"
 #include "game/units/GrowthSpeedCustomer.h"
 #include "game/units/RestartFactor.h"

@@ -4,6 +4,7 @@
 #include "engine/platform/Mixer.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/frontend/audio/AudioSource.h"
 #include "game/frontend/audio/MusicSource.h"
 

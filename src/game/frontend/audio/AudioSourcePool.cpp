@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Mixer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/frontend/audio/AudioSource.h"
 
 namespace cf {

@@ -12,6 +12,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/EngineServices.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/frontend/audio/AudioMrg.h"
 
 namespace cf::test {

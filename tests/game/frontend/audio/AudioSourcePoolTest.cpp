@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "AudioFixture.h"
+#include "engine/scene/SceneObject.h"
 #include "game/frontend/audio/AudioSource.h"
 
 namespace cf {
