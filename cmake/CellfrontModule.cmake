@@ -5,8 +5,8 @@
 # a change rebuild and relink only what depends on it.
 #
 # A subsystem's views live in its "presentation" subfolder (src/game/map/presentation, ...) but
-# build as a module of their own, so a module given with DIR leaves those subfolders out, and
-# so do the subfolders named after EXCLUDE, which other modules build.
+# build as a module of their own, so a module leaves those subfolders out unless it names them,
+# and so do the subfolders named after EXCLUDE, which other modules build.
 function(cf_module name)
   cmake_parse_arguments(ARG "" "DIR" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
   set(dirs ${ARG_DIR} ${ARG_DIRS})
@@ -15,13 +15,13 @@ function(cf_module name)
   foreach(dir ${dirs})
     file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
     file(GLOB_RECURSE dir_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
+    if(NOT dir MATCHES "presentation")
+      list(FILTER dir_sources EXCLUDE REGEX "/presentation/")
+      list(FILTER dir_tests EXCLUDE REGEX "/presentation/")
+    endif()
     list(APPEND sources ${dir_sources})
     list(APPEND tests ${dir_tests})
   endforeach()
-  if(ARG_DIR)
-    list(FILTER sources EXCLUDE REGEX "/presentation/")
-    list(FILTER tests EXCLUDE REGEX "/presentation/")
-  endif()
   foreach(excluded ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "/${ARG_DIR}/${excluded}/")
     list(FILTER tests EXCLUDE REGEX "/${ARG_DIR}/${excluded}/")

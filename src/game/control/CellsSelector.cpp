@@ -1,8 +1,8 @@
 #include "game/control/CellsSelector.h"
 
 #include "engine/reactive/Operators.h"
+#include "game/control/CellsAttacker.h"
 #include "game/map/MapCell.h"
-#include "game/units/CellsAttacker.h"
 
 namespace cf {
 

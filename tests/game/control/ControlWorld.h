@@ -15,11 +15,11 @@
 #include "framework/camera/Camera.h"
 #include "framework/camera/CameraOperator.h"
 #include "framework/input/InputObserver.h"
+#include "game/control/CellsAttacker.h"
 #include "game/control/CellsSelector.h"
 #include "game/control/CellsSelectorPresenter.h"
 #include "game/control/MapCellTriggerBuilder.h"
 #include "game/fixtures/BattleFixture.h"
-#include "game/units/CellsAttacker.h"
 #include "game/units/ITurnAnalytics.h"
 
 namespace cf::testing {

@@ -1,4 +1,4 @@
-#include "game/units/CellsAttacker.h"
+#include "game/control/CellsAttacker.h"
 
 #include "engine/core/Log.h"
 #include "engine/reactive/Operators.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/control/CellsAttacker.h"
 #include "game/control/SelectionData.h"
 #include "game/fixtures/BattleFixture.h"
-#include "game/units/CellsAttacker.h"
 #include "game/units/ITurnAnalytics.h"
 
 namespace cf {
