@@ -24,7 +24,7 @@ BattleSession::BattleSession(Runtime& runtime, const GameContent& content, int l
       _hooks(std::move(hooks)),
       _storage(_hooks.Storage ? *_hooks.Storage : _ownStorage),
       _services{runtime.GetTime(), runtime.GetScheduler(), runtime.Updates(), runtime.Tweens(),
-                _hooks.Feedback ? *_hooks.Feedback : _feedback},
+                _hooks.Feedback ? *_hooks.Feedback : _feedback, _events},
       _customer(_storage, content.Upgrades.PowerStart, content.Upgrades.TroopsGrowth),
       _enemyCustomer(_storage, _intersitialShowing.AsObservable(), content.Enemy),
       _random(runtime.GetRandom()),

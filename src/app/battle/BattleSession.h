@@ -15,15 +15,16 @@
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Unit.h"
 #include "engine/scene/Scene.h"
-#include "game/ai/EngineRandomSource.h"
 #include "game/ai/EnemiesAIPartsBuilder.h"
+#include "game/ai/EngineRandomSource.h"
 #include "game/ai/LevelEnemyCustomer.h"
+#include "game/control/CellsAttacker.h"
 #include "game/control/CellsSelector.h"
 #include "game/control/MapCellTriggerBuilder.h"
 #include "game/flow/GameStorage.h"
 #include "game/map/LevelBulder.h"
+#include "game/units/BattleEvents.h"
 #include "game/units/BattleServices.h"
-#include "game/units/CellsAttacker.h"
 #include "game/units/IBattleFeedback.h"
 #include "game/units/ITurnAnalytics.h"
 #include "game/units/LevelCustomer.h"
@@ -97,6 +98,7 @@ private:
     GameStorage _ownStorage;
     GameStorage& _storage;
     NullBattleFeedback _feedback;
+    BattleEvents _events;
     BattleServices _services;
     Scene _templates;
     MutantFactoryConfig _mutants;

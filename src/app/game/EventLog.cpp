@@ -13,6 +13,7 @@
 #include "game/ai/EnemiesAI.h"
 #include "game/ai/EnemyDecision.h"
 #include "game/analytics/AnalyticsEvent.h"
+#include "game/control/CellsAttacker.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/UpgradeBarUI.h"
 #include "game/flow/GameStorage.h"
@@ -24,7 +25,7 @@
 #include "game/map/MapCell.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/map/TeamIDExtensions.h"
-#include "game/units/CellsAttacker.h"
+#include "game/units/BattleEvents.h"
 
 namespace cf {
 
@@ -79,6 +80,7 @@ void EventLog::Watch(GameServices& game) {
     WatchCoins(storage);
     if (Level* level = game.LevelBuilder().CurrentLevel()) WatchLevel(*level, storage);
     WatchOrders(game.Attacker());
+    WatchBattle(game.Battle());
     WatchAdverts(game);
     WatchAnalytics(game);
     WatchEconomy(game);
@@ -114,13 +116,6 @@ void EventLog::WatchLevel(Level& level, const GameStorage& storage) {
     _level.Clear();
     // A level is only built once the saved game is loaded: from here on coins really change.
     if (!_coins) _coins = storage.Coins.Value();
-    for (MapCell* cell : level.CellContainer().Cells()) {
-        _level.Add(cell->Captured().Subscribe([this, cell](const MapCell::Capture& capture) {
-            Write("capture", {{"cell", cell->Name()},
-                              {"old_owner", TeamIDExtensions::Name(capture.OldOwner)},
-                              {"new_owner", TeamIDExtensions::Name(capture.NewOwner)}});
-        }));
-    }
     if (auto* enemies = dynamic_cast<EnemiesAI*>(level.EnemiesAI())) {
         _level.Add(enemies->Decisions().Subscribe([this](const EnemyDecision& decision) {
             Write("enemy_decision", {{"kind", ToString(decision.Kind)},
@@ -133,6 +128,16 @@ void EventLog::WatchLevel(Level& level, const GameStorage& storage) {
     _level.Add(First(level.CompleteChecker().LevelCompleted()).Subscribe([this, &storage](bool won) {
         Write("level_completed", {{"level_index", storage.LevelIndex.Value()}, {"won", won}});
     }));
+}
+
+void EventLog::WatchBattle(const BattleEvents& battle) {
+    battle.Captured()
+        .Subscribe([this](const CellCaptured& capture) {
+            Write("capture", {{"cell", capture.Cell->Name()},
+                              {"old_owner", TeamIDExtensions::Name(capture.OldOwner)},
+                              {"new_owner", TeamIDExtensions::Name(capture.NewOwner)}});
+        })
+        .AddTo(_lifetime);
 }
 
 void EventLog::WatchCoins(const GameStorage& storage) {

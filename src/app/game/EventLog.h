@@ -15,6 +15,7 @@
 
 namespace cf {
 
+class BattleEvents;
 class CellsAttacker;
 class GameServices;
 class GameTimeController;
@@ -64,6 +65,7 @@ public:
 
 private:
     void WatchLevel(Level& level, const GameStorage& storage);
+    void WatchBattle(const BattleEvents& battle);
     void WatchCoins(const GameStorage& storage);
     void WatchAdverts(GameServices& game);
     void WatchEconomy(GameServices& game);

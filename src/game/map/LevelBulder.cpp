@@ -85,7 +85,7 @@ Level& LevelBulder::Build(std::shared_ptr<const LevelTemplate> levelTemplate) {
     for (const CellTemplate& cell : authored.Cells) {
         SceneObject& cellObject = scene.CreateObject(cell.Name, &cellsObject);
         cellObject.SetPosition({cell.Position.x, 0.0f, cell.Position.y});
-        cellObject.AddComponent<MapCell>(_services, cell.Team, cell.Power, cell.HitRadius, cell.TriggerRadius);
+        cellObject.AddComponent<MapCell>(_services, cell);
     }
 
     SceneObject& unitsObject = scene.CreateObject("Units", &root);

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/map/IMapCellPresenter.h"
 #include "game/map/MapCellsRules.h"
+#include "game/units/BattleEvents.h"
 #include "game/units/GrowthSpeedCustomer.h"
 #include "game/units/MutantFactory.h"
 #include "game/units/MutantUnit.h"
@@ -21,13 +22,7 @@ constexpr CellRulesData UNSET_RULES{1.0e6f, 0, 0};
 
 }  // namespace
 
-MapCell::MapCell(BattleServices services, TeamID startTeam, std::int32_t startPower, float hitRadius,
-                 float triggerRadius)
-    : _services(services),
-      _startTeam(startTeam),
-      _startPower(startPower),
-      _hitRadius(hitRadius),
-      _triggerRadius(triggerRadius) {}
+MapCell::MapCell(BattleServices services, CellTemplate authored) : _services(services), _authored(std::move(authored)) {}
 
 const CellRulesData& MapCell::CurrentRules() const { return _rules ? _rules->GetRules(_owner.Value()) : UNSET_RULES; }
 
@@ -47,7 +42,7 @@ void MapCell::OnAttach() {
 void MapCell::Init(const CellsColorsScheme* colorsScheme, MutantFactory& factory, const MapCellsRules& rules,
                    GrowthSpeedCustomer& growthSpeedCustomer) {
     CanAttack = true;
-    _owner.SetValue(_startTeam);
+    _owner.SetValue(_authored.Team);
     _factory = &factory;
     _rules = &rules;
     _growthSpeedCustomer = &growthSpeedCustomer;
@@ -58,7 +53,7 @@ void MapCell::Init(const CellsColorsScheme* colorsScheme, MutantFactory& factory
         })
         .AddTo(Object().GetLifetime());
     if (auto* presenter = Object().GetComponent<IMapCellPresenter>()) presenter->Init(colorsScheme, *this);
-    CreateMutant(_startPower);
+    CreateMutant(_authored.Power);
 }
 
 void MapCell::CreateMutant(std::int32_t power) {
@@ -76,9 +71,11 @@ void MapCell::CreateMutant(std::int32_t power) {
 void MapCell::Attack(MapCell& target) {
     MutantUnit* unit = _currentUnit.Value();
     if (!unit || unit->Power.Value() <= 0) return;
+    const std::int32_t sent = unit->Power.Value();
     unit->MoveTo(target);
     CreateMutant(0);
     _spawnVFX.OnNext(Unit{});
+    _services.Events.Raise(StackSent{this, &target, unit->Owner(), sent});
 }
 
 void MapCell::CaptureCell(MutantUnit& unit) {
@@ -95,7 +92,7 @@ void MapCell::CaptureCell(MutantUnit& unit) {
     _owner.SetValue(unit.Owner());
     unit.Defend(*this);
     StartCount();
-    _captured.OnNext(Capture{oldOwner, unit.Owner()});
+    _services.Events.Raise(CellCaptured{this, oldOwner, unit.Owner(), unit.Power.Value()});
 }
 
 void MapCell::StartCount() {
@@ -123,11 +120,13 @@ void MapCell::GrowthPower(int ticksCount) {
     if (power >= rules.MaxPower) return;
     const std::int64_t grown = static_cast<std::int64_t>(power) +
                                static_cast<std::int64_t>(ticksCount) * static_cast<std::int64_t>(rules.GrowthPower);
-    unit->Power.SetValue(static_cast<std::int32_t>(std::min<std::int64_t>(grown, rules.MaxPower)));
+    const auto next = static_cast<std::int32_t>(std::min<std::int64_t>(grown, rules.MaxPower));
+    unit->Power.SetValue(next);
+    if (next != power) _services.Events.Raise(CellGrown{this, unit->Owner(), next - power, next});
 }
 
 std::unique_ptr<Component> MapCell::Clone() const {
-    return std::make_unique<MapCell>(_services, _startTeam, _startPower, _hitRadius, _triggerRadius);
+    return std::make_unique<MapCell>(_services, _authored);
 }
 
 }  // namespace cf

@@ -14,6 +14,7 @@
 #include "engine/reactive/Unit.h"
 #include "engine/scene/Component.h"
 #include "game/map/CellRulesData.h"
+#include "game/map/CellTemplate.h"
 #include "game/map/TeamID.h"
 #include "game/units/BattleServices.h"
 
@@ -35,21 +36,17 @@ class SceneObject;
 // tied to its object and stop when the object is destroyed or its level discarded.
 class MapCell : public Component {
 public:
-    // A capture: another stack took the cell over, and its team now owns the cell.
-    struct Capture {
-        TeamID OldOwner = TeamID::None;
-        TeamID NewOwner = TeamID::None;
-    };
+    // The cell keeps `authored` as it is; everything authored about the cell is read from it.
+    MapCell(BattleServices services, CellTemplate authored);
 
-    // `hitRadius` is the cell's own area on the ground, `triggerRadius` the larger area that the
-    // selection may also answer to; both in world units around the cell's position.
-    MapCell(BattleServices services, TeamID startTeam, std::int32_t startPower, float hitRadius,
-            float triggerRadius);
-
-    TeamID StartTeam() const { return _startTeam; }
-    std::int32_t StartPower() const { return _startPower; }
-    float HitRadius() const { return _hitRadius; }
-    float TriggerRadius() const { return _triggerRadius; }
+    // The cell as authored (team and power at the start, areas, loot, ...).
+    const CellTemplate& Authored() const { return _authored; }
+    TeamID StartTeam() const { return _authored.Team; }
+    std::int32_t StartPower() const { return _authored.Power; }
+    // The cell's own area on the ground, and the larger one that the selection may also answer
+    // to; world units around the cell's position.
+    float HitRadius() const { return _authored.HitRadius; }
+    float TriggerRadius() const { return _authored.TriggerRadius; }
 
     const IReadOnlyReactiveProperty<TeamID>& Owner() const { return _owner; }
     // Never null after Init (see the class comment).
@@ -95,11 +92,10 @@ public:
     void GrowthBy(float duration);
 
     // For the view: the stack went out, a friendly stack merged in, a bonus strengthened the cell.
+    // What happened in play goes to BattleEvents instead.
     Observable<Unit> SpawnVFXPlayed() const { return _spawnVFX.AsObservable(); }
     Observable<Unit> MergeVFXPlayed() const { return _mergeVFX.AsObservable(); }
     Observable<Unit> BonusVFXPlayed() const { return _bonusVFX.AsObservable(); }
-    // Every capture, sent once the new stack stands on the cell and the owner has changed.
-    Observable<Capture> Captured() const { return _captured.AsObservable(); }
 
     void OnAttach() override;
     void OnDestroy() override { PauseCount(); }
@@ -112,10 +108,7 @@ private:
     void GrowthPower(int ticksCount);
 
     BattleServices _services;
-    TeamID _startTeam;
-    std::int32_t _startPower;
-    float _hitRadius;
-    float _triggerRadius;
+    const CellTemplate _authored;
 
     ReactiveProperty<TeamID> _owner{TeamID::None};
     ReactiveProperty<MutantUnit*> _currentUnit{nullptr};
@@ -123,7 +116,6 @@ private:
     Subject<Unit> _spawnVFX;
     Subject<Unit> _mergeVFX;
     Subject<Unit> _bonusVFX;
-    Subject<Capture> _captured;
 
     MutantFactory* _factory = nullptr;
     const MapCellsRules* _rules = nullptr;

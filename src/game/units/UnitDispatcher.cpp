@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/map/MapCell.h"
 #include "game/map/TroopCount.h"
+#include "game/units/BattleEvents.h"
 #include "game/units/MutantFactory.h"
 #include "game/units/MutantUnit.h"
 
@@ -243,13 +244,15 @@ void UnitDispatcher::StartMerge(MutantUnit& unit, MutantUnit& target) {
 
 void UnitDispatcher::ResolveMeeting(MutantUnit& unit, MutantUnit& other) {
     _services.Feedback.Vibrate(HapticPattern::HeavyImpact);
-    if (unit.Power.Value() == other.Power.Value()) {
+    const bool bothDie = unit.Power.Value() == other.Power.Value();
+    if (bothDie) {
         unit.PlayDead();
         other.PlayDead();
     }
     // On equal powers the stack that was met counts as the winner, with nothing left.
     MutantUnit& winner = unit.Power.Value() > other.Power.Value() ? unit : other;
     MutantUnit& loser = &winner == &unit ? other : unit;
+    RaiseFought(nullptr, unit, other, bothDie ? TeamID::None : winner.Owner(), winner.Power.Value() - loser.Power.Value());
     winner.Power.SetValue(winner.Power.Value() - loser.Power.Value());
     winner.WinDuel();
     winner.Shake();
@@ -260,7 +263,10 @@ void UnitDispatcher::ResolveMerge(MutantUnit& unit, MutantUnit& target) {
     _services.Feedback.Vibrate(HapticPattern::MediumImpact);
     target.Power.SetValue(AddTroops(target.Power.Value(), unit.Power.Value()));
     target.SetState(UnitState::Defend);
-    if (MapCell* cell = target.OwnCell()) cell->Merged();
+    if (MapCell* cell = target.OwnCell()) {
+        cell->Merged();
+        _services.Events.Raise(StacksMerged{cell, target.Owner(), unit.Power.Value(), target.Power.Value()});
+    }
     unit.SetState(UnitState::Dead);
 }
 
@@ -269,11 +275,19 @@ void UnitDispatcher::ResolveFight(MutantUnit& unit, MutantUnit& defender) {
     // On equal powers the defender holds the cell, with nothing left.
     MutantUnit& winner = unit.Power.Value() > defender.Power.Value() ? unit : defender;
     MutantUnit& loser = &winner == &unit ? defender : unit;
+    MapCell* cell = unit.AttackTargetCell();
+    RaiseFought(cell, unit, defender, winner.Owner(), winner.Power.Value() - loser.Power.Value());
     winner.Power.SetValue(winner.Power.Value() - loser.Power.Value());
-    if (MapCell* cell = unit.AttackTargetCell()) cell->CaptureCell(winner);
+    if (cell) cell->CaptureCell(winner);
     winner.WinDuel();
     winner.Shake();
     loser.PlayDead();
+}
+
+void UnitDispatcher::RaiseFought(const MapCell* cell, const MutantUnit& attacker, const MutantUnit& defender,
+                                 TeamID winner, std::int32_t left) {
+    _services.Events.Raise(StacksFought{cell, attacker.Owner(), defender.Owner(), attacker.Power.Value(),
+                                        defender.Power.Value(), winner, left});
 }
 
 void UnitDispatcher::PlayPlayerSound(const MutantUnit& unit, const char* sound) {

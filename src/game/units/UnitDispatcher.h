@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,12 +13,14 @@
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
+#include "game/map/TeamID.h"
 #include "game/units/BattleServices.h"
 #include "game/units/InterceptionGrid.h"
 #include "game/units/UnitState.h"
 
 namespace cf {
 
+class MapCell;
 class MutantFactory;
 class MutantUnit;
 class SceneObject;
@@ -95,6 +98,9 @@ private:
     void ResolveMeeting(MutantUnit& unit, MutantUnit& other);
     void ResolveMerge(MutantUnit& unit, MutantUnit& target);
     void ResolveFight(MutantUnit& unit, MutantUnit& defender);
+    // `cell` is the defended cell, none for a meeting on the way; `winner` None when both died.
+    void RaiseFought(const MapCell* cell, const MutantUnit& attacker, const MutantUnit& defender, TeamID winner,
+                     std::int32_t left);
     void PlayPlayerSound(const MutantUnit& unit, const char* sound);
 
     MutantFactory& _factory;

@@ -85,7 +85,7 @@ Level& AiBattle::Build(const nlohmann::json& document) {
     _selector.reset();
     SceneObject& game = scene.CreateObject("Game");
     LevelsStorageDistributor levels(0, {LevelsStorage("ai", {loaded.Template})});
-    BattleServices battle{time, scheduler, updates, tweens, feedback};
+    BattleServices battle{time, scheduler, updates, tweens, feedback, battleEvents};
     _builder = std::make_unique<LevelBulder>(game, battle, mutants, std::move(levels),
                                              LevelsDataConfig(std::vector<LevelData>{{10}}), storage);
     _selector = std::make_unique<CellsSelector>(*_builder, time);

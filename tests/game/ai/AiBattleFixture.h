@@ -21,6 +21,7 @@
 #include "engine/runtime/EngineServices.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenRunner.h"
+#include "game/units/BattleEvents.h"
 #include "game/ai/EnemiesAI.h"
 #include "game/ai/EnemiesAIPartsBuilder.h"
 #include "game/ai/EngineRandomSource.h"
@@ -115,6 +116,7 @@ public:
     Scene scene;
     FrameLoop loop{time, updates, scheduler};
     NullBattleFeedback feedback;
+    BattleEvents battleEvents;
     MutantFactoryConfig mutants;
     PrefsStore prefs = PrefsStore::InMemory();
     GameStorage storage;

@@ -12,6 +12,7 @@
 #include "game/economy/ShopWindowUI.h"
 #include "game/economy/SkinCellData.h"
 #include "game/economy/SkinWindowFixture.h"
+#include "game/units/BattleEvents.h"
 #include "game/units/BattleServices.h"
 #include "game/units/IBattleFeedback.h"
 #include "game/units/presentation/StacksConfig.h"
@@ -53,7 +54,8 @@ public:
                                 PlatformHooks{}};
     LevelAnalytic analytic{publisher.Hub(), storage, time};
     NullBattleFeedback feedback;
-    BattleServices battleServices{time, scheduler, updates, tweens, feedback};
+    BattleEvents battleEvents;
+    BattleServices battleServices{time, scheduler, updates, tweens, feedback, battleEvents};
     std::vector<MutantViewData> looks = StacksConfig::DefaultTemplate(TeamID::Player).Data;
     ShopWindowUI& shopWindow = ShopBuilder::BuildWindow(
         canvasObject, HudDependencies{services, settings, storage, colors, core, ads, nullptr}, battle);

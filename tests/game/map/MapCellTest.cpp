@@ -137,7 +137,8 @@ TEST_P(Capture, SoundsFollowWhetherThePlayerGainsOrLosesTheCell) {
     MutantUnit& unit = CurrentLevel().MutantFactory().CreateMutant(taker);
     std::vector<std::pair<TeamID, TeamID>> captures;
     std::vector<TeamID> ownersSeen;
-    auto watch = Cell("cell").Captured().Subscribe([&](const MapCell::Capture& capture) {
+    auto watch = events.Captured().Subscribe([&](const CellCaptured& capture) {
+        EXPECT_EQ(capture.Cell, &Cell("cell"));
         captures.emplace_back(capture.OldOwner, capture.NewOwner);
         ownersSeen.push_back(Cell("cell").Owner().Value());
     });
@@ -164,12 +165,30 @@ TEST_F(BattleTest, CapturingWithTheStackAlreadyThereChangesNothing) {
     std::vector<TeamID> owners;
     auto watch = Cell("cell").Owner().Subscribe([&](TeamID owner) { owners.push_back(owner); });
     int captures = 0;
-    auto watchCaptures = Cell("cell").Captured().Subscribe([&](const MapCell::Capture&) { ++captures; });
+    auto watchCaptures = events.Captured().Subscribe([&](const CellCaptured&) { ++captures; });
     Cell("cell").CaptureCell(UnitOn("cell"));
     EXPECT_EQ(captures, 0);
     EXPECT_TRUE(feedback.Sounds.empty());
     EXPECT_EQ(owners, std::vector<TeamID>{TeamID::Enemy_1});
     EXPECT_FALSE(Cell("cell").IsCounting());
+}
+
+// A cell copied with its object (a template instantiated) keeps everything authored about it,
+// including what was added to the cell's template after the copy was written.
+TEST_F(BattleTest, ACopiedCellKeepsAllItsAuthoredValues) {
+    auto level = std::make_shared<LevelTemplate>(*Arena(0.0f, {{"home", "Player", 4, 0, 0}, {"camp", "Enemy_1", 7, 5, 2}}));
+    CellTemplate& camp = level->Cells[1];
+    camp.HitRadius = 1.25f;
+    camp.TriggerRadius = 2.5f;
+    camp.TriggerAlwaysOn = true;
+    camp.Loot = CellLootTemplate{LootViewKind::Pouch, 0.5f, 3};
+    Build(level, false);
+    SceneObject& copy = scene.Instantiate(Cell("camp").Object());
+    const MapCell* copied = copy.GetComponent<MapCell>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->Authored() == camp);
+    EXPECT_TRUE(Cell("camp").Authored() == camp);
+    EXPECT_EQ(copied->StartPower(), 7);
 }
 
 TEST_F(BattleTest, CellsAreWrittenInTheirOwnersColourWithTheNameUpperCased) {

@@ -4,19 +4,20 @@
 #include "game/economy/loot/LevelLootActivator.h"
 #include "game/economy/loot/LevelLootView.h"
 #include "game/map/MapCell.h"
+#include "game/units/BattleEvents.h"
 
 namespace cf {
 
-LevelLoot::LevelLoot(MapCell& cell, float rewardFactor, std::int32_t rewardView, LevelLootView* view,
-                     LevelLootActivator* activator)
-    : _cell(cell), _rewardFactor(rewardFactor), _rewardView(rewardView), _view(view), _activator(activator) {}
+LevelLoot::LevelLoot(MapCell& cell, const BattleEvents& battle, float rewardFactor, std::int32_t rewardView,
+                     LevelLootView* view, LevelLootActivator* activator)
+    : _cell(cell), _battle(battle), _rewardFactor(rewardFactor), _rewardView(rewardView), _view(view), _activator(activator) {}
 
 // Captures, not owner changes: the start of the level sets owners too, and only a capture is
 // the player finding the loot.
 void LevelLoot::OnAttach() {
-    _cell.Captured()
-        .Subscribe([this](const MapCell::Capture& capture) {
-            if (capture.NewOwner == TeamID::Player) OnPlayerCapture();
+    _battle.Captured()
+        .Subscribe([this](const CellCaptured& capture) {
+            if (capture.Cell == &_cell && capture.NewOwner == TeamID::Player) OnPlayerCapture();
         })
         .AddTo(Owner().GetLifetime());
 }

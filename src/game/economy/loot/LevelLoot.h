@@ -9,6 +9,7 @@ namespace cf {
 
 class LevelLootActivator;
 class LevelLootView;
+class BattleEvents;
 class MapCell;
 
 // Coins lying on a cell: the first time the player captures the cell the loot opens (its view
@@ -21,8 +22,8 @@ class MapCell;
 // object) and the activator must outlive it. Not copied with templates.
 class LevelLoot : public Component {
 public:
-    LevelLoot(MapCell& cell, float rewardFactor, std::int32_t rewardView, LevelLootView* view,
-              LevelLootActivator* activator);
+    LevelLoot(MapCell& cell, const BattleEvents& battle, float rewardFactor, std::int32_t rewardView,
+              LevelLootView* view, LevelLootActivator* activator);
 
     MapCell& Cell() const { return _cell; }
     float RewardFactor() const { return _rewardFactor; }
@@ -37,6 +38,7 @@ private:
     void ActivateLoot();
 
     MapCell& _cell;
+    const BattleEvents& _battle;
     float _rewardFactor;
     std::int32_t _rewardView;
     LevelLootView* _view;

@@ -1,12 +1,11 @@
 #include "game/economy/loot/LevelLootBuilder.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/economy/loot/LevelLoot.h"
 #include "game/economy/loot/LootViews.h"
 #include "game/map/Level.h"
-#include "game/map/LevelTemplate.h"
+#include "game/map/CellTemplate.h"
 #include "game/map/MapCell.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/map/presentation/LootFigure.h"
@@ -35,22 +34,15 @@ LevelLootView* AddView(SceneObject& object, LootViewKind kind, TweenRunner& twee
 
 }  // namespace
 
-void LevelLootBuilder::BuildParts(Level& level, const LevelTemplate& levelTemplate) {
-    const auto& cells = level.CellContainer().Cells();
-    // The builder makes one cell object per template cell, in the template's order.
-    if (cells.size() != levelTemplate.Cells.size()) {
-        Log::Errorf("LevelLootBuilder: level '{}' has {} cells but its template {}; no loot is laid",
-                    levelTemplate.Name, cells.size(), levelTemplate.Cells.size());
-        return;
-    }
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const auto& loot = levelTemplate.Cells[i].Loot;
+void LevelLootBuilder::BuildParts(Level& level, const LevelTemplate&) {
+    for (MapCell* built : level.CellContainer().Cells()) {
+        const auto& loot = built->Authored().Loot;
         if (!loot) continue;
-        MapCell& cell = *cells[i];
+        MapCell& cell = *built;
         SceneObject& object = cell.Object().GetScene().CreateObject("Loot", &cell.Object());
         object.SetLocalPosition({OFFSET_X, 0.0f, OFFSET_Z});
         LevelLootView* view = AddView(object, loot->View, _tweens, _settings);
-        object.AddComponent<LevelLoot>(cell, loot->RewardFactor, loot->RewardView, view, &_activator);
+        object.AddComponent<LevelLoot>(cell, _battle, loot->RewardFactor, loot->RewardView, view, &_activator);
     }
 }
 

@@ -5,6 +5,8 @@
 
 namespace cf {
 
+class BattleEvents;
+
 class LevelLootActivator;
 class TweenRunner;
 
@@ -22,13 +24,15 @@ public:
     static constexpr float OFFSET_X = 0.8f;
     static constexpr float OFFSET_Z = -0.5f;
 
-    LevelLootBuilder(TweenRunner& tweens, const LootSettings& settings, LevelLootActivator& activator)
-        : _tweens(tweens), _settings(settings), _activator(activator) {}
+    LevelLootBuilder(TweenRunner& tweens, const BattleEvents& battle, const LootSettings& settings,
+                     LevelLootActivator& activator)
+        : _tweens(tweens), _battle(battle), _settings(settings), _activator(activator) {}
 
     void BuildParts(Level& level, const LevelTemplate& levelTemplate) override;
 
 private:
     TweenRunner& _tweens;
+    const BattleEvents& _battle;
     const LootSettings& _settings;
     LevelLootActivator& _activator;
 };

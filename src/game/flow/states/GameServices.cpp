@@ -77,7 +77,7 @@ GameServices::GameServices(const GameSetup& setup)
       _levelEnemyCustomer(_storage, _pellAds.IntersitialAd().Showing(), setup.Content.Enemy),
       _playerSkin(setup.Content.Skins, _storage),
       _restartFactor(setup.Content.RestartFactors, _storage),
-      _battle{_engine.Clocks, _engine.Timers, _engine.Updates, _engine.Tweens, setup.Feedback},
+      _battle{_engine.Clocks, _engine.Timers, _engine.Updates, _engine.Tweens, setup.Feedback, _battleEvents},
       _levelsRoot(_engine.GameScene.CreateObject("Levels")),
       _levelBuilder(_levelsRoot, _battle, _mutants, setup.Content.Levels, setup.Content.LevelsData, _storage),
       _selector(_levelBuilder, _engine.Clocks),
@@ -191,7 +191,7 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.NoAdsButton = &_noAdsButton;
     screens.CoinsSpreader = &built.CoinsSpreader;
     _lootActivator.emplace(_levelBuilder, _storage, &built.CoinsSpreader, setup.Content.Economy.Loot.MinReward);
-    _lootBuilder.emplace(_engine.Tweens, setup.Content.Economy.Loot, *_lootActivator);
+    _lootBuilder.emplace(_engine.Tweens, _battleEvents, setup.Content.Economy.Loot, *_lootActivator);
     _levelBuilder.AddPartsBuilder(*_lootBuilder);
     screens.BalanceBar = _hud.Canvas.BalanceBar;
     screens.OfflineEarning = &built.OfflineEarning;

@@ -15,15 +15,17 @@
 #include "engine/scene/Scene.h"
 #include "framework/camera/CameraRig.h"
 #include "game/ads/IntersitialAdDispatcher.h"
+#include "game/ads/NoAdsMenuButtonUI.h"
 #include "game/ads/PellAds.h"
+#include "game/ads/ZLAdsManager.h"
 #include "game/ads/ui/NativeAdPlaceholdersUI.h"
 #include "game/ads/ui/ZLAdsBridge.h"
-#include "game/ads/ZLAdsManager.h"
 #include "game/ai/EnemiesAIPartsBuilder.h"
 #include "game/ai/EngineRandomSource.h"
 #include "game/ai/LevelEnemyCustomer.h"
 #include "game/analytics/LevelAnalytic.h"
 #include "game/bonuses/BonusExecutor.h"
+#include "game/control/CellsAttacker.h"
 #include "game/control/CellsSelector.h"
 #include "game/control/LevelTutorSetupBuilder.h"
 #include "game/control/MapCellTriggerBuilder.h"
@@ -35,7 +37,6 @@
 #include "game/economy/UpgradeStatConfig.h"
 #include "game/economy/loot/LevelLootActivator.h"
 #include "game/economy/loot/LevelLootBuilder.h"
-#include "game/ads/NoAdsMenuButtonUI.h"
 #include "game/flow/GameStorage.h"
 #include "game/flow/MonoTimer.h"
 #include "game/flow/states/GameContext.h"
@@ -52,8 +53,8 @@
 #include "game/map/LevelBulder.h"
 #include "game/map/LevelsDataConfig.h"
 #include "game/map/LevelsStorageDistributor.h"
+#include "game/units/BattleEvents.h"
 #include "game/units/BattleServices.h"
-#include "game/units/CellsAttacker.h"
 #include "game/units/LevelCustomer.h"
 #include "game/units/MutantFactoryConfig.h"
 #include "game/units/RestartFactor.h"
@@ -203,6 +204,8 @@ public:
     ShopManager& Shop() { return _shop; }
     PlayerSkinDistributor& PlayerSkin() { return _playerSkin; }
     LevelBulder& LevelBuilder() { return _levelBuilder; }
+    // What happens in the battles of every level, for listeners that follow play.
+    const BattleEvents& Battle() const { return _battleEvents; }
     CellsSelector& Selector() { return _selector; }
     const CellsAttacker& Attacker() const { return _attacker; }
     LevelAnalytic& Analytic() { return _levelAnalytic; }
@@ -249,6 +252,7 @@ private:
     PlayerSkinDistributor _playerSkin;
     RestartFactor _restartFactor;
 
+    BattleEvents _battleEvents;
     BattleServices _battle;
     SceneObject& _levelsRoot;
     LevelBulder _levelBuilder;
