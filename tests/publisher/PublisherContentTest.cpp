@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadContentCase{"Missing", nullptr, "can't open"},
         BadContentCase{"NotJson", "{\"config\": ", ":1:"},
-        BadContentCase{"NotAnObject", "[]", "must be a JSON object"},
+        BadContentCase{"NotAnObject", "[]", "must be an object"},
         BadContentCase{"PlainHttp", R"({"privacyPolicyUrl": "http://example.cn"})", "/privacyPolicyUrl: must be an https:// address"},
         BadContentCase{"MissingField", R"({"config": {}})", "/products: is missing"},
         BadContentCase{"UnknownField", R"({"moreGameUrl": "https://example.cn"})", "/moreGameUrl: is not a known field"},

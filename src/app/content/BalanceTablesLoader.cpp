@@ -17,16 +17,6 @@ namespace {
 
 using nlohmann::json;
 
-// The document at `path`, or none with its problem reported.
-std::optional<json> Document(const std::filesystem::path& path, std::vector<std::string>& problems) {
-    JsonLoadResult loaded = JsonFile::Load(path);
-    if (!loaded) {
-        problems.push_back(loaded.Error);
-        return std::nullopt;
-    }
-    return std::move(loaded.Document);
-}
-
 // A non-empty array at `at`; false (reported) otherwise.
 bool IsFilledArray(JsonContentReader& reader, const json& object, std::string_view key, const JsonPointer& at) {
     const auto member = object.find(key);
@@ -119,10 +109,10 @@ std::vector<UpgradeCardLook> ReadCards(JsonContentReader& reader, const json& do
 
 UpgradeTables BalanceTablesLoader::LoadUpgrades(const std::filesystem::path& path, std::vector<std::string>& problems) {
     UpgradeTables tables;
-    const auto document = Document(path, problems);
-    if (!document) return tables;
-    JsonContentReader reader(path.string(), problems);
-    if (!reader.IsObject(*document, JsonPointer())) return tables;
+    auto opened = JsonContentDocument::Open(path, problems);
+    if (!opened) return tables;
+    JsonContentReader& reader = opened->Reader;
+    const json* document = &opened->Root;
     reader.CheckKnown(*document, JsonPointer(), {"PowerStart", "TroopsGrowth", "PerksFreq", "cards"});
     tables.PowerStart = ReadUpgradeTable(reader, *document, UpgradeType::PowerStart);
     tables.TroopsGrowth = ReadUpgradeTable(reader, *document, UpgradeType::TroopsGrowth);
@@ -134,10 +124,10 @@ UpgradeTables BalanceTablesLoader::LoadUpgrades(const std::filesystem::path& pat
 RestartGrowFactorConfig BalanceTablesLoader::LoadRestartFactors(const std::filesystem::path& path,
                                                                 std::vector<std::string>& problems) {
     std::vector<GrowFactorData> factors;
-    const auto document = Document(path, problems);
-    if (!document) return RestartGrowFactorConfig(factors);
-    JsonContentReader reader(path.string(), problems);
-    if (!reader.IsObject(*document, JsonPointer())) return RestartGrowFactorConfig(factors);
+    auto opened = JsonContentDocument::Open(path, problems);
+    if (!opened) return RestartGrowFactorConfig(factors);
+    JsonContentReader& reader = opened->Reader;
+    const json* document = &opened->Root;
     reader.CheckKnown(*document, JsonPointer(), {"factors"});
     const JsonPointer at = JsonPointer() / "factors";
     if (!IsFilledArray(reader, *document, "factors", at)) return RestartGrowFactorConfig(factors);

@@ -8,14 +8,10 @@ namespace cf {
 
 CameraSettings CameraSettingsLoader::Load(const std::filesystem::path& path, std::vector<std::string>& problems) {
     CameraSettings settings;
-    JsonLoadResult loaded = JsonFile::Load(path);
-    if (!loaded) {
-        problems.push_back(loaded.Error);
-        return settings;
-    }
-    JsonContentReader reader(path.string(), problems);
-    const nlohmann::json& document = *loaded.Document;
-    if (!reader.IsObject(document, JsonPointer())) return settings;
+    auto opened = JsonContentDocument::Open(path, problems);
+    if (!opened) return settings;
+    JsonContentReader& reader = opened->Reader;
+    const nlohmann::json& document = opened->Root;
     reader.CheckKnown(document, JsonPointer(), {"field_of_view"});
     float fieldOfView = settings.FieldOfView;
     if (!reader.Read(document, "field_of_view", fieldOfView, JsonPointer())) return settings;

@@ -8,14 +8,10 @@ namespace cf {
 
 GameTimeSettings TimeSettingsLoader::Load(const std::filesystem::path& path, std::vector<std::string>& problems) {
     GameTimeSettings settings;
-    JsonLoadResult loaded = JsonFile::Load(path);
-    if (!loaded) {
-        problems.push_back(loaded.Error);
-        return settings;
-    }
-    JsonContentReader reader(path.string(), problems);
-    const nlohmann::json& document = *loaded.Document;
-    if (!reader.IsObject(document, JsonPointer())) return settings;
+    auto opened = JsonContentDocument::Open(path, problems);
+    if (!opened) return settings;
+    JsonContentReader& reader = opened->Reader;
+    const nlohmann::json& document = opened->Root;
     reader.CheckKnown(document, JsonPointer(), {"timeServer", "timeoutSeconds", "refreshTimeRuntime"});
     std::string url;
     if (reader.Read(document, "timeServer", url, JsonPointer())) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +73,19 @@ private:
     std::string _name;
     std::vector<std::string>& _problems;
     std::size_t _count = 0;
+};
+
+// A content file opened the way nearly every loader starts: read and parsed, its root an object,
+// and a reader that reports against the file's name. Open() reports a file that can't be read or
+// parsed, or whose root is no object, to `problems` and gives none; the list must outlive it.
+struct JsonContentDocument {
+    nlohmann::json Root;
+    JsonContentReader Reader;
+
+    static std::optional<JsonContentDocument> Open(const std::filesystem::path& path, std::vector<std::string>& problems);
+    // The same for `text` that came from `name`.
+    static std::optional<JsonContentDocument> Parse(std::string_view text, std::string_view name,
+                                                    std::vector<std::string>& problems);
 };
 
 }  // namespace cf

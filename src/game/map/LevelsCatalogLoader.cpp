@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonContentReader.h"
 #include "engine/json/JsonField.h"
 #include "engine/json/JsonFile.h"
 #include "game/map/LevelTemplateLoader.h"
@@ -117,12 +118,9 @@ private:
 
 LevelsCatalog LevelsCatalogLoader::Load(const std::filesystem::path& indexPath) {
     LevelsCatalog catalog;
-    JsonLoadResult loaded = JsonFile::Load(indexPath);
-    if (!loaded) {
-        catalog.Problems.push_back(loaded.Error);
-        return catalog;
-    }
-    CatalogReader(indexPath, catalog).Read(*loaded.Document);
+    auto opened = JsonContentDocument::Open(indexPath, catalog.Problems);
+    if (!opened) return catalog;
+    CatalogReader(indexPath, catalog).Read(opened->Root);
     return catalog;
 }
 

@@ -114,17 +114,10 @@ public:
 
 PublisherContent PublisherContent::Load(const std::string& path, std::vector<std::string>& problems) {
     PublisherContent content;
+    auto opened = JsonContentDocument::Open(path, problems);
+    if (!opened) return content;
     Reader reader(path, problems);
-    JsonLoadResult loaded = JsonFile::Load(path);
-    if (!loaded) {
-        problems.push_back(loaded.Error);
-        return content;
-    }
-    const json& document = *loaded.Document;
-    if (!document.is_object()) {
-        reader.Problem(Pointer(), "must be a JSON object");
-        return content;
-    }
+    const json& document = opened->Root;
     for (const auto& [key, value] : document.items()) {
         const Pointer pointer = Pointer() / key;
         if (key == "config") content.Config = reader.Config(value, pointer);
