@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/control/ControlWorld.h"
+#include "game/flow/DVR.h"
 #include "game/units/MutantUnit.h"
 
 namespace cf {

@@ -6,6 +6,7 @@
 #include "game/control/ControlWorld.h"
 #include "game/control/MapCellRaycaster.h"
 #include "game/control/MapCellTrigger.h"
+#include "game/flow/DVR.h"
 
 namespace cf {
 namespace {

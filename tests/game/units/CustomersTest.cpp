@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/fixtures/BattleFixture.h"
+#include "game/flow/DVR.h"
 #include "game/units/GrowthSpeedCustomer.h"
 #include "game/units/RestartFactor.h"
 #include "game/units/RestartGrowFactorConfig.h"

@@ -5,6 +5,7 @@
 #include "game/control/SelectionData.h"
 #include "game/control/presentation/ArrowsPresenter.h"
 #include "game/fixtures/views_world.h"
+#include "game/flow/DVR.h"
 
 namespace cf {
 namespace {

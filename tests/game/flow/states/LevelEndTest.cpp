@@ -16,6 +16,7 @@
 #include "game/economy/SkinWindowUI.h"
 #include "game/economy/WinscreenAdRewardUI.h"
 #include "game/economy/WinscreenUI.h"
+#include "game/flow/DVR.h"
 #include "game/flow/GameStorage.h"
 #include "game/flow/states/FlowFixture.h"
 #include "game/flow/states/LevelendCoinsState.h"
