@@ -96,6 +96,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     app.add_flag("--debug", o.debug, "Show the debug overlay's access point from the start (F1 or ` opens the overlay)");
     app.add_option("--remote-config", o.remoteConfigPath, "Remote tuning values: a JSON object from remote key to value");
     app.add_option("--ads", o.ads, "Advert provider: none or simulated")->check(CLI::IsMember({"none", "simulated"}));
+    app.add_option("--store", o.store, "Store: none or simulated (purchases confirmed in the window)")
+        ->check(CLI::IsMember({"none", "simulated"}));
     app.add_option("--analytics", o.analyticsPath, "Append every analytics and statistics event to this file");
     app.add_option("--channel", o.channel, "The store channel name");
     app.add_flag("--offline", o.offline, "The platform reports no network, as a phone without one would");

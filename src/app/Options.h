@@ -41,6 +41,7 @@ struct Options {
     // The publisher services of this build.
     std::string remoteConfigPath;     // JSON object of remote tuning values; empty: the defaults
     std::string ads = "simulated";    // "none" or "simulated"
+    std::string store = "simulated";  // "none" or "simulated"
     std::string analyticsPath;        // non-empty: append every analytics event here as a JSON line
     std::string channel = "desktop";  // the store channel name
     bool offline = false;             // the platform reports no network (the no-network window may block)

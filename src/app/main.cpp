@@ -39,6 +39,8 @@ std::filesystem::path PrefsPathFrom(const Options& options) {
     return options.prefsPath.empty() ? PrefsStore::DefaultPath() : std::filesystem::path(options.prefsPath);
 }
 
+constexpr const char* STORE_FILE_NAME = "store.json";
+
 // The level a person would play next: the saved level index.
 int StoredLevelIndex(const Options& options) {
     const PrefsStore prefs(PrefsPathFrom(options));
@@ -50,6 +52,9 @@ PublisherSettings PublisherFrom(const Options& options, const std::filesystem::p
     PublisherSettings settings;
     settings.RemoteConfigPath = options.remoteConfigPath;
     settings.Ads = ParseAdsMode(options.ads).value_or(AdsMode::Simulated);
+    settings.Store = ParseStoreMode(options.store).value_or(StoreMode::Simulated);
+    // The store's own record lies beside the save, so that wiping the save keeps the purchases.
+    settings.PurchasesPath = (PrefsPathFrom(options).parent_path() / STORE_FILE_NAME).string();
     settings.AnalyticsPath = options.analyticsPath;
     settings.Channel = options.channel;
     settings.ContentDir = contentDir.string();

@@ -24,6 +24,7 @@ struct StoreProduct {
     std::string Id;
     std::string PriceText;          // the price as the store formats it, shown as it stands
     bool IsPurchaseActive = false;  // bought and not refunded
+    std::string TitleKey;           // the language key of its name; empty: none
 };
 
 // A purchase or a product fetch that did not go through.

@@ -43,14 +43,15 @@ PublisherServices::PublisherServices(const PublisherSettings& settings, Platform
     _journal = settings.AnalyticsPath.empty() ? std::make_unique<EventJournal>()
                                               : std::make_unique<EventJournal>(settings.AnalyticsPath);
     _adProvider = MakeAdProvider(settings);
-    _store = std::make_unique<LocalStore>(content.Products, *_deferred);
+    _store = std::make_unique<LocalStore>(content.Products, *_deferred, settings.Store, settings.PurchasesPath);
     _hub = std::make_unique<LocalPellHub>(std::move(remote), *_adProvider, *_store, *_journal, *_deferred);
     _ads = std::make_unique<LocalAdManager>(*_adProvider, *_deferred, content.Interstitials);
     _core = std::make_unique<LocalCoreManager>(settings.Channel, content, hooks.OpenUrl);
     _statistics = std::make_unique<LocalTjManager>(*_journal, [ads = _ads.get()] { ads->LevelStarted(); });
     _pay = std::make_unique<LocalPayManager>(content.MoreGamesUrl, hooks.OpenUrl, hooks.Quit);
     _tools = std::make_unique<LocalToolManager>(std::move(hooks.Quit), std::move(hooks.Vibrate));
-    Log::Infof("Publisher services: channel \"{}\", adverts {}.", settings.Channel, _adProvider->Name());
+    Log::Infof("Publisher services: channel \"{}\", adverts {}, store {}.", settings.Channel, _adProvider->Name(),
+               _store->Name());
 }
 
 PublisherServices::~PublisherServices() = default;
@@ -61,6 +62,7 @@ Zl::CoreManager& PublisherServices::Core() { return *_core; }
 Zl::TjManager& PublisherServices::Statistics() { return *_statistics; }
 Zl::PayManager& PublisherServices::Pay() { return *_pay; }
 Zl::ToolManager& PublisherServices::Tools() { return *_tools; }
+LocalStore& PublisherServices::Store() { return *_store; }
 
 std::vector<DisplayAd> PublisherServices::DisplayAds() const {
     return _ads->Displays();

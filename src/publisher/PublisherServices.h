@@ -53,6 +53,8 @@ public:
 
     // Where the window's overlay attaches to show adverts.
     IAdProvider& AdProvider() { return *_adProvider; }
+    // Where the window's purchase confirmation attaches.
+    LocalStore& Store();
     // The banner and native adverts to draw.
     std::vector<DisplayAd> DisplayAds() const;
 

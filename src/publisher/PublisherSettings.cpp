@@ -8,4 +8,10 @@ std::optional<AdsMode> ParseAdsMode(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<StoreMode> ParseStoreMode(std::string_view text) {
+    if (text == "none") return StoreMode::None;
+    if (text == "simulated") return StoreMode::Simulated;
+    return std::nullopt;
+}
+
 }  // namespace cf

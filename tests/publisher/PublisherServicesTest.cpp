@@ -9,6 +9,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "publisher/PublisherServices.h"
+#include "publisher/local/LocalStore.h"
 #include "PublisherFixture.h"
 #include "TempDir.h"
 
@@ -219,39 +220,169 @@ TEST_F(PublisherServicesTest, MissingContentIsReportedAndTheServicesStillRun) {
     EXPECT_TRUE(opened.empty());
 }
 
+// A purchase confirmation the test answers, as the player would on the window's overlay.
+class AnsweredConfirmation final : public IPurchasePresenter {
+public:
+    void Confirm(const StoreProduct& product, std::function<void(bool)> answer) override {
+        asked.push_back(product.Id + " " + product.PriceText);
+        _answer = std::move(answer);
+    }
+    void Answer(bool buy) {
+        ASSERT_TRUE(_answer) << "nothing was asked";
+        std::exchange(_answer, nullptr)(buy);
+    }
+
+    std::vector<std::string> asked;
+
+private:
+    std::function<void(bool)> _answer;
+};
+
+// The simulated store over the test's content, its record of purchases in the test's folder,
+// with a confirmation attached and every store event written down.
 class PublisherStoreTest : public PublisherServicesTest {
 protected:
-    PublisherStoreTest() {
+    PublisherStoreTest() { settings.PurchasesPath = dir.File("store.json"); }
+
+    PellHub& Open() {
+        lifetime = std::make_unique<Lifetime>();
         PellHub& hub = Make().Hub();
-        hub.ProductFetched().Subscribe([this](const StoreProduct& p) { events.push_back("fetched " + p.Id + " " + p.PriceText); }).AddTo(lifetime);
-        hub.PurchaseSucceeded().Subscribe([this](const std::string& id) { events.push_back("bought " + id); }).AddTo(lifetime);
-        hub.PurchaseFailed().Subscribe([this](const PurchaseFailure& f) { events.push_back("failed " + f.ProductId); }).AddTo(lifetime);
-        hub.PurchasesRestored().Subscribe([this](const Unit&) { events.push_back("restored"); }).AddTo(lifetime);
+        hub.ProductFetched().Subscribe([this](const StoreProduct& p) { events.push_back("fetched " + p.Id + " " + p.PriceText); }).AddTo(*lifetime);
+        hub.PurchaseSucceeded().Subscribe([this](const std::string& id) { events.push_back("bought " + id); }).AddTo(*lifetime);
+        hub.PurchaseFailed().Subscribe([this](const PurchaseFailure& f) { events.push_back("failed " + f.ProductId + ": " + f.Reason); }).AddTo(*lifetime);
+        hub.PurchasesRestored().Subscribe([this](const Unit&) { events.push_back("restored"); }).AddTo(*lifetime);
+        attached = services->Store().AttachPresenter(confirmation);
+        return hub;
+    }
+    // Buys "noads", answering the confirmation with `buy`.
+    void Buy(bool buy) {
+        services->Hub().BuyProduct("noads");
+        services->Update(0.016);
+        confirmation.Answer(buy);
+        services->Update(0.016);
     }
 
     std::vector<std::string> events;
-    Lifetime lifetime;
+    AnsweredConfirmation confirmation;
+    std::unique_ptr<Lifetime> lifetime;
+    Disposable attached;
 };
 
-TEST_F(PublisherStoreTest, FetchesAndSellsTheProductsOfTheContentFile) {
-    PellHub& hub = services->Hub();
+TEST_F(PublisherStoreTest, FetchesTheProductAndSellsItOnceThePlayerConfirms) {
+    PellHub& hub = Open();
     EXPECT_FALSE(hub.FindProduct("noads")->IsPurchaseActive);
     hub.FetchProduct("noads");
     hub.BuyProduct("noads");
-    hub.RestorePurchases();
     EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(confirmation.asked.empty()) << "nothing happens inside the call";
     services->Update(0.016);
-    EXPECT_EQ(events, (std::vector<std::string>{"fetched noads ¥6.00", "bought noads", "restored"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"fetched noads ¥6.00"}));
+    EXPECT_EQ(confirmation.asked, (std::vector<std::string>{"noads ¥6.00"}));
+    confirmation.Answer(true);
+    EXPECT_EQ(events.size(), 1u) << "the answer too comes at the next update";
+    services->Update(0.016);
+    EXPECT_EQ(events.back(), "bought noads");
     EXPECT_TRUE(hub.FindProduct("noads")->IsPurchaseActive);
 }
 
+TEST_F(PublisherStoreTest, APurchaseFailsWhenCancelledOrWithNothingToConfirmOnOrWhenItCantBeRecorded) {
+    {
+        SCOPED_TRACE("cancelled");
+        PellHub& hub = Open();
+        Buy(false);
+        EXPECT_EQ(events, (std::vector<std::string>{"failed noads: cancelled"}));
+        EXPECT_FALSE(hub.FindProduct("noads")->IsPurchaseActive);
+        EXPECT_FALSE(std::filesystem::exists(dir.File("store.json")));
+    }
+    {
+        SCOPED_TRACE("no confirmation attached");
+        events.clear();
+        PellHub& hub = Open();
+        attached.Dispose();
+        hub.BuyProduct("noads");
+        services->Update(0.016);
+        EXPECT_EQ(events, (std::vector<std::string>{"failed noads: nothing can show the confirmation"}));
+    }
+    {
+        SCOPED_TRACE("the confirmation goes while it asks");
+        events.clear();
+        PellHub& hub = Open();
+        hub.BuyProduct("noads");
+        services->Update(0.016);
+        attached.Dispose();
+        services->Update(0.016);
+        EXPECT_EQ(events, (std::vector<std::string>{"failed noads: cancelled"}));
+    }
+    {
+        SCOPED_TRACE("the record can't be written");
+        events.clear();
+        settings.PurchasesPath = dir.File("missing-folder/store.json");
+        PellHub& hub = Open();
+        Buy(true);
+        EXPECT_EQ(events, (std::vector<std::string>{"failed noads: the purchase can't be recorded"}));
+        EXPECT_FALSE(hub.FindProduct("noads")->IsPurchaseActive) << "not reported as bought";
+    }
+}
+
+TEST_F(PublisherStoreTest, ThePurchaseIsFoundByTheNextRunsStoreAndBoughtAgainWithoutAsking) {
+    Open();
+    Buy(true);
+    ASSERT_TRUE(std::filesystem::exists(dir.File("store.json")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("store.json.tmp")));
+
+    events.clear();
+    confirmation.asked.clear();
+    PellHub& hub = Open();
+    EXPECT_TRUE(hub.FindProduct("noads")->IsPurchaseActive);
+    hub.BuyProduct("noads");
+    services->Update(0.016);
+    EXPECT_EQ(events, (std::vector<std::string>{"bought noads"}));
+    EXPECT_TRUE(confirmation.asked.empty());
+}
+
+// Each damaged record is reported, kept aside for a look, and counts as no purchase; the store
+// still sells, and its next record replaces nothing of the damaged one.
+TEST_F(PublisherStoreTest, ADamagedRecordIsReportedMovedAsideAndNotFatal) {
+    const std::vector<std::pair<std::string, std::string>> records = {
+        {"not JSON", "{\"purchases\": [\"noads\""},
+        {"not an object", "[\"noads\"]"},
+        {"not a list", R"({"purchases": "noads"})"},
+        {"not an id", R"({"purchases": [7]})"},
+        {"too big", R"({"purchases": [")" + std::string(StorePurchasesFile::MAX_BYTES, 'x') + R"("]})"},
+    };
+    for (const auto& [what, text] : records) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(dir.File("store.json.damaged"));
+        dir.Write("store.json", text);
+        LogCapture log;
+        events.clear();
+        PellHub& hub = Open();
+        EXPECT_TRUE(log.Contains("store.json")) << "the log names the record";
+        EXPECT_FALSE(hub.FindProduct("noads")->IsPurchaseActive);
+        EXPECT_EQ(dir.Read("store.json.damaged"), text);
+        Buy(true);
+        EXPECT_EQ(events, (std::vector<std::string>{"bought noads"}));
+    }
+}
+
+TEST_F(PublisherStoreTest, WithoutAStoreNothingIsFetchedOrBought) {
+    settings.Store = StoreMode::None;
+    PellHub& hub = Open();
+    EXPECT_FALSE(hub.FindProduct("noads"));
+    hub.FetchProduct("noads");
+    hub.BuyProduct("noads");
+    services->Update(0.016);
+    EXPECT_EQ(events, (std::vector<std::string>{"failed noads: there is no store", "failed noads: there is no store"}));
+    EXPECT_TRUE(confirmation.asked.empty());
+}
+
 TEST_F(PublisherStoreTest, AnUnknownProductFails) {
-    PellHub& hub = services->Hub();
+    PellHub& hub = Open();
     EXPECT_FALSE(hub.FindProduct("gems"));
     hub.FetchProduct("gems");
     hub.BuyProduct("gems");
     services->Update(0.016);
-    EXPECT_EQ(events, (std::vector<std::string>{"failed gems", "failed gems"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"failed gems: unknown product", "failed gems: unknown product"}));
 }
 
 }  // namespace

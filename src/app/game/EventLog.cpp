@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Operators.h"
+#include "game/ads/NoAdsButton.h"
+#include "game/ads/NoadsWindowUI.h"
 #include "game/ads/AdvertEvent.h"
 #include "game/ai/EnemiesAI.h"
 #include "game/ai/EnemyDecision.h"
@@ -205,6 +207,16 @@ void EventLog::WatchAdverts(GameServices& game) {
                 fields["compensation"] = std::move(compensation);
             }
             Write("interstitial_window", std::move(fields));
+        })
+        .AddTo(_lifetime);
+    game.NoadsWindow()
+        .BuyButton()
+        .Outcomes()
+        .Subscribe([this](const PurchaseOutcome& purchase) {
+            nlohmann::ordered_json fields = {{"product", purchase.Product},
+                                             {"outcome", purchase.Succeeded ? "succeeded" : "failed"}};
+            if (!purchase.Succeeded) fields["reason"] = purchase.Reason;
+            Write("purchase", std::move(fields));
         })
         .AddTo(_lifetime);
 }

@@ -174,6 +174,31 @@ void ReadLoot(JsonContentReader& reader, const json& section, const JsonPointer&
     });
 }
 
+void ReadProductId(JsonContentReader& reader, const json& section, const JsonPointer& at, std::string_view name,
+                   std::string& out) {
+    std::string id;
+    if (!reader.Read(section, name, id, at, false)) return;
+    if (id.empty() || id.size() > 128 || id.find_first_of(" \t\r\n") != std::string::npos) {
+        reader.Problem(at / std::string(name), "must be a product id: 1 to 128 characters, no spaces");
+        return;
+    }
+    out = std::move(id);
+}
+
+void ReadNoAds(JsonContentReader& reader, const json& section, const JsonPointer& at, NoAdsSettings& out) {
+    reader.CheckKnown(section, at, {"androidProductId", "appleProductId", "menuButtonFromLevel"});
+    ReadProductId(reader, section, at, "androidProductId", out.Product.AndroidProductId);
+    ReadProductId(reader, section, at, "appleProductId", out.Product.AppleProductId);
+    int level = out.MenuButtonFromLevel;
+    if (!reader.Read(section, "menuButtonFromLevel", level, at, false)) return;
+    if (level < 0 || level > NoAdsSettings::MAX_LEVEL) {
+        reader.Problem(at / "menuButtonFromLevel",
+                       fmt::format("must be a level index from 0 to {}", NoAdsSettings::MAX_LEVEL));
+        return;
+    }
+    out.MenuButtonFromLevel = level;
+}
+
 EconomyContentLoad FromResult(const JsonLoadResult& parsed, std::string_view name) {
     if (parsed) return EconomyContent::FromJson(*parsed.Document, name);
     EconomyContentLoad load;
@@ -199,7 +224,8 @@ EconomyContentLoad EconomyContent::FromJson(const nlohmann::json& document, std:
         return load;
     }
     EconomySettings& s = load.Settings;
-    reader.CheckKnown(document, JsonPointer(), {"rewardBar", "coinsSpreader", "winscreenMap", "restartMenu", "skip", "shop", "loot"});
+    reader.CheckKnown(document, JsonPointer(),
+                      {"rewardBar", "coinsSpreader", "winscreenMap", "restartMenu", "skip", "shop", "loot", "noAds"});
     Section(reader, document, "rewardBar",
             [&](const json& j, const JsonPointer& at) { ReadRewardBar(reader, j, at, s.RewardBar); });
     Section(reader, document, "coinsSpreader",
@@ -218,6 +244,7 @@ EconomyContentLoad EconomyContent::FromJson(const nlohmann::json& document, std:
         Bounded(reader, j, at, "skinChangeDuration", s.Shop.SkinChangeDuration, 0.0, false);
     });
     Section(reader, document, "loot", [&](const json& j, const JsonPointer& at) { ReadLoot(reader, j, at, s.Loot); });
+    Section(reader, document, "noAds", [&](const json& j, const JsonPointer& at) { ReadNoAds(reader, j, at, s.NoAds); });
     return load;
 }
 

@@ -26,7 +26,9 @@ struct EconomyContentLoad {
 //    "winscreenMap": [{"background": "#57C3F0", "map": 1}, ...],
 //    "restartMenu": {"popDuration": 0.35},
 //    "skip": {"showDelay": 15},
-//    "shop": {"skinChangeDuration": 1.5}}
+//    "shop": {"skinChangeDuration": 1.5},
+//    "noAds": {"androidProductId": "com.cellfront.noads", "appleProductId": "com.cellfront.noads",
+//              "menuButtonFromLevel": 3}}
 // A bad picture of the map list keeps the default picture in its place, so the pictures of the
 // later levels stay on their levels.
 class EconomyContent {

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/ads/ProductIDs.h"
 #include "game/economy/WinscreenMapData.h"
 #include "game/frontend/hud/LoadingCurve.h"
 
@@ -59,6 +60,13 @@ struct LootSettings {
     } CoinLook;
 };
 
+// The purchase that removes the adverts.
+struct NoAdsSettings {
+    ProductIDs Product{"com.cellfront.noads", "com.cellfront.noads"};
+    int MenuButtonFromLevel = 3;  // the first level index at which the menu's offer may show
+    static constexpr int MAX_LEVEL = 1'000'000;
+};
+
 struct EconomySettings {
     RewardBarSettings RewardBar;
     CoinsSpreaderSettings CoinsSpreader;
@@ -68,6 +76,7 @@ struct EconomySettings {
     SkipSettings Skip;
     ShopSettings Shop;
     LootSettings Loot;
+    NoAdsSettings NoAds;
 };
 
 }  // namespace cf

@@ -6,9 +6,7 @@
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Unit.h"
 #include "engine/scene/Component.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/TweenHandle.h"
-#include "engine/ui/UiTweens.h"
+#include "framework/ui/SlidingMenuButton.h"
 
 namespace cf {
 
@@ -17,13 +15,7 @@ class TweenRunner;
 class UiButton;
 class UiRect;
 
-// What the shop button is made of: the button (with a group that makes it visible and
-// clickable) and the part that slides.
-struct ShopButtonParts {
-    UiButton& Button;
-    CanvasGroup& ButtonGroup;
-    UiRect& Content;
-};
+using ShopButtonParts = SlidingMenuButtonParts;
 
 // The main menu's button that opens the skin shop: slides in from beyond the right edge when
 // shown and then nudges to the right every few seconds, slides out when hidden. The content's
@@ -31,42 +23,31 @@ struct ShopButtonParts {
 // content. Built by code; not copied with templates.
 class ShopButtonUI : public Component {
 public:
-    static constexpr float SHOW_SECONDS = 0.5f;          // sliding in, bouncing
-    static constexpr float HIDE_SECONDS = 0.25f;         // sliding out
-    static constexpr float NUDGE_WAIT_SECONDS = 2.0f;    // between two nudges
-    static constexpr float NUDGE_DISTANCE = 15.0f;       // canvas units to the right
-    static constexpr float NUDGE_OUT_SECONDS = 0.5f;
-    static constexpr float NUDGE_BACK_SECONDS = 1.0f;
+    static constexpr float SHOW_SECONDS = SlidingMenuButton::SHOW_SECONDS;
+    static constexpr float HIDE_SECONDS = SlidingMenuButton::HIDE_SECONDS;
+    static constexpr float NUDGE_WAIT_SECONDS = SlidingMenuButton::NUDGE_WAIT_SECONDS;
+    static constexpr float NUDGE_DISTANCE = SlidingMenuButton::NUDGE_DISTANCE;  // to the right
+    static constexpr float NUDGE_OUT_SECONDS = SlidingMenuButton::NUDGE_OUT_SECONDS;
+    static constexpr float NUDGE_BACK_SECONDS = SlidingMenuButton::NUDGE_BACK_SECONDS;
 
     ShopButtonUI(const ShopButtonParts& parts, TweenRunner& tweens);
 
-    void Show();
+    void Show() { _slide.Show(); }
     // Nothing when already hidden (the button is not clickable then).
-    void Hide();
-    bool IsShown() const;
+    void Hide() { _slide.Hide(); }
+    bool IsShown() const { return _slide.IsShown(); }
 
     // Each click of the button.
     Observable<Unit> Clicked() const { return _clicked.AsObservable(); }
-    UiButton& Button() const { return _button; }
-    UiRect& Content() const { return _content; }
+    UiButton& Button() const { return _slide.Button(); }
+    UiRect& Content() const { return _slide.Content(); }
 
     void OnAttach() override;
     std::unique_ptr<Component> Clone() const override { return nullptr; }
 
 private:
-    void SetButtonShown(bool shown);
-    RectAnchors OutAnchors() const;
-    void StartNudging();
-
-    UiButton& _button;
-    CanvasGroup& _buttonGroup;
-    UiRect& _content;
-    TweenRunner& _tweens;
-    RectAnchors _restingAnchors;
-    glm::vec2 _restingPosition{0.0f};
+    SlidingMenuButton _slide;
     Subject<Unit> _clicked;
-    TweenHandle _slide;
-    Sequence _animation;  // the endless nudging
 };
 
 }  // namespace cf

@@ -99,6 +99,10 @@ public:
                 continue;
             }
             StoreProductInfo info{Text(product["id"], at / "id"), Text(product["price"], at / "price")};
+            for (const auto& [field, member] : product.items()) {
+                if (field == "titleKey") info.TitleKey = Text(member, at / field);
+                else if (field != "id" && field != "price") Problem(at / field, "is not a known field");
+            }
             if (info.Id.empty() || info.PriceText.empty()) continue;
             if (!ids.insert(info.Id).second) {
                 Problem(at / "id", "repeats the product id \"" + info.Id + "\"");

@@ -12,6 +12,7 @@ namespace cf {
 struct StoreProductInfo {
     std::string Id;
     std::string PriceText;
+    std::string TitleKey;  // the language key of its name on the confirmation; empty: the id shows
 };
 
 // The authored values of the publisher services (content/publisher.json): the display texts of

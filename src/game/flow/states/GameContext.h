@@ -28,8 +28,8 @@ class UpdateList;
 // the services only through it. No logic of its own.
 //
 // Lifetime: filled by the composition root (GameContextBuilder) before the state machine is
-// made; every referenced service outlives the machine. The two pointers are services that no
-// state calls; they may stay null until their subsystems exist.
+// made; every referenced service outlives the machine. The two pointers may stay null: no state
+// calls the notificator, and the start-up state restores purchases only when there is a restorer.
 struct GameContext {
     // The engine pieces the states act on directly.
     Time& Clocks;         // the time scale the restart menu holds at 0

@@ -12,7 +12,10 @@
 #include "framework/input/InputObserver.h"
 #include "framework/ui/Audio.h"
 #include "framework/ui/Vibrator.h"
+#include "game/ads/NoAdsMenuButtonUI.h"
+#include "game/ads/NoadsWindowUI.h"
 #include "game/ads/ui/IntersitialMessageBuilder.h"
+#include "game/ads/ui/NoadsWindowBuilder.h"
 #include "game/ads/ui/PublisherAdsBuilder.h"
 #include "game/economy/EconomyDependencies.h"
 #include "game/economy/EconomyScreensBuilder.h"
@@ -22,6 +25,7 @@
 #include "game/economy/ShopWindowUI.h"
 #include "game/economy/UpgradeBarBuilder.h"
 #include "game/frontend/hud/AdOverlayUI.h"
+#include "game/frontend/hud/PurchaseOverlayUI.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
 #include "game/flow/states/LoadLevelState.h"
 #include "game/frontend/hud/HudWidgets.h"
@@ -55,7 +59,7 @@ GameEngineParts GameEngineParts::Of(Runtime& runtime) {
 GamePublisherParts GamePublisherParts::Of(PublisherServices& publisher) {
     return GamePublisherParts{publisher.Hub(), publisher.Ads(), publisher.Core(), publisher.Statistics(),
                               publisher.Pay(), publisher.Tools(),
-                              &publisher.AdProvider(), nullptr,
+                              &publisher.AdProvider(), &publisher.Store(), nullptr,
                               [&publisher] { return publisher.DisplayAds(); }};
 }
 
@@ -86,6 +90,7 @@ GameServices::GameServices(const GameSetup& setup)
       _enemies(EnemiesAIServices{_engine.Timers, _enemyRandom, _levelEnemyCustomer, _selector}),
       _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _zlBridge),
       _hud(BuildHud(setup)),
+      _iapRestorer(setup.Publisher.Hub, setup.Content.Economy.NoAds.Product, _storage),
       _shop(_storage, _playerSkin, _levelAnalytic),
       _debug(_storage, _prefs),
       _context(MakeContext()) {
@@ -147,7 +152,7 @@ Hud GameServices::BuildHud(const GameSetup& setup) {
     const HudServices services{_engine.Clocks, _engine.Timers, _engine.Updates, _engine.Tweens, _engine.Randomness};
     return HudBuilder::Build(*_canvasObject, HudDependencies{services, setup.Content.Hud, _storage,
                                                              setup.Content.Colors, setup.Publisher.Core, _adsBridge,
-                                                             setup.Publisher.AdProvider});
+                                                             setup.Publisher.AdProvider, setup.Publisher.Store});
 }
 
 // The level-end screens lie over the heads-up display; the advert overlay stays on top of all.
@@ -167,7 +172,7 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     SceneObject& windows = _engine.GameScene.CreateObject("Windows", _canvasObject);
     const EconomyScreens built = EconomyScreensBuilder::Build(play, windows, economy);
     const HudDependencies hud{services,           setup.Content.Hud,     _storage, setup.Content.Colors,
-                              setup.Publisher.Core, _adsBridge, setup.Publisher.AdProvider};
+                              setup.Publisher.Core, _adsBridge, setup.Publisher.AdProvider, setup.Publisher.Store};
     // The instruction lies under the demonstration's hand.
     SceneObject& instructions = _engine.GameScene.CreateObject("Instructions", &play);
     UiRect::On(instructions).StretchToParent();
@@ -187,8 +192,11 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.SkinWindow = &SkinWindowBuilder::Build(windows, hud, setup.Content.Battle);
     BuildShop(setup, hud, windows);
     screens.ShopButton = _shopButton;
-    screens.NetworkReachability = &NetworkReachabilityWindowBuilder::Build(windows, hud, setup.Network, nullptr);
-    screens.NoAdsButton = &_noAdsButton;
+    const NoAdsSettings& noAds = setup.Content.Economy.NoAds;
+    _noadsWindow = &NoadsWindowBuilder::BuildWindow(windows, hud, setup.Publisher.Hub, noAds.Product);
+    _noAdsButton = &NoadsWindowBuilder::BuildMenuButton(*_hud.MenuLayer, hud, *_noadsWindow, noAds.MenuButtonFromLevel);
+    screens.NetworkReachability = &NetworkReachabilityWindowBuilder::Build(windows, hud, setup.Network, _noadsWindow);
+    screens.NoAdsButton = _noAdsButton;
     screens.CoinsSpreader = &built.CoinsSpreader;
     _lootActivator.emplace(_levelBuilder, _storage, &built.CoinsSpreader, setup.Content.Economy.Loot.MinReward);
     _lootBuilder.emplace(_engine.Tweens, _battleEvents, setup.Content.Economy.Loot, *_lootActivator);
@@ -212,6 +220,8 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     _debugOverlay = &DebugOverlayBuilder::Build(*_canvasObject, hud, _engine.Events);
     _debug.Tutor = _tutor;
 
+    // The store's confirmation covers every window; the adverts cover it too.
+    if (_hud.PurchaseOverlay) _hud.PurchaseOverlay->Owner().SetParent(_canvasObject, false);
     if (_hud.AdOverlay) _hud.AdOverlay->Owner().SetParent(_canvasObject, false);
 }
 
@@ -282,7 +292,7 @@ GameContext GameServices::MakeContext() {
         .GameReview = _gameReview,
         .GameQuality = _gameQuality,
         .Confetti = _hud.Confetti,
-        .IAPRestorer = nullptr,
+        .IAPRestorer = &_iapRestorer,
         .Debug = _debug,
     };
 }

@@ -37,6 +37,7 @@
 #include "game/economy/UpgradeStatConfig.h"
 #include "game/economy/loot/LevelLootActivator.h"
 #include "game/economy/loot/LevelLootBuilder.h"
+#include "game/ads/IAPRestorer.h"
 #include "game/flow/GameStorage.h"
 #include "game/flow/MonoTimer.h"
 #include "game/flow/states/GameContext.h"
@@ -72,6 +73,9 @@ class CellsColorsScheme;
 class EventPump;
 class IAdProvider;
 class IBattleFeedback;
+class LocalStore;
+class NoAdsMenuButtonUI;
+class NoadsWindowUI;
 class NetworkReachability;
 class PellHub;
 class PlayerMutantsStorage;
@@ -136,6 +140,7 @@ struct GamePublisherParts {
     Zl::PayManager& Pay;     // the publisher's exit dialog
     Zl::ToolManager& Tools;  // quitting the application
     IAdProvider* AdProvider = nullptr;  // the simulated adverts' overlay attaches here; null: none
+    LocalStore* Store = nullptr;        // the simulated store's confirmation attaches here; null: none
     // The calls of the menus into the ad bridge; null: the game's own bridge (ZLAdsBridge).
     IHudAdsBridge* AdsBridge = nullptr;
     // The native adverts on screen, for their placeholders; empty: none are drawn.
@@ -221,6 +226,8 @@ public:
     ExitView& Exit() const { return *_exitView; }
     DebugOverlay& DebugTools() const { return *_debugOverlay; }
     const LevelLootActivator& LootActivator() const { return *_lootActivator; }
+    NoadsWindowUI& NoadsWindow() const { return *_noadsWindow; }
+    NoAdsMenuButtonUI& NoAdsMenuButton() const { return *_noAdsButton; }
 
 private:
     static MutantFactoryConfig MakeStackTemplates(Scene& templates);
@@ -278,7 +285,9 @@ private:
     Hud _hud;
     UpgradeBarUI* _upgradeBar = nullptr;
     ShopButtonUI* _shopButton = nullptr;
-    NoAdsMenuButtonUI _noAdsButton;
+    NoadsWindowUI* _noadsWindow = nullptr;
+    NoAdsMenuButtonUI* _noAdsButton = nullptr;
+    IAPRestorer _iapRestorer;
     GameReview _gameReview;
     NativeAdPlaceholdersUI* _nativeAdPlaceholders = nullptr;
     Disposable _canvasInput;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "framework/ui/Audio.h"
 #include "framework/ui/Vibrator.h"
+#include "game/ads/IAPRestorer.h"
 #include "game/ads/PellAds.h"
 #include "game/ai/LevelEnemyCustomer.h"
 #include "game/economy/PlayerSkinDistributor.h"
@@ -17,6 +18,8 @@ namespace cf {
 void InitState::OnEnter() {
     GameContext& context = Context();
     context.Storage.Load(context.Prefs);
+    // A purchase the store remembers comes back even after the saved game was wiped.
+    if (context.IAPRestorer) context.IAPRestorer->Init();
     context.GameQuality.Init();
     if (LocalizationService* localization = LocalizationService::Instance())
         localization->Init();

@@ -5,6 +5,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "game/frontend/hud/AdOverlayBuilder.h"
+#include "game/frontend/hud/PurchaseOverlayBuilder.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
 #include "game/frontend/hud/ConfettiParticles.h"
 #include "game/frontend/hud/ConfettiVFX.h"
@@ -122,6 +123,8 @@ Hud HudBuilder::Build(SceneObject& canvasObject, const HudDependencies& d) {
     ConfettiVFX& confetti = Confetti(effects, d);
     MenuSettingsWindowUI& settings = MenuBuilder::BuildSettingsWindow(windows, d);
     MenuBarUI& menuBar = MenuBuilder::BuildMenuBar(top, settings, d);
+    // The store's confirmation lies under the adverts, which cover everything.
+    PurchaseOverlayUI* purchaseOverlay = d.Store ? &PurchaseOverlayBuilder::Build(overlay, *d.Store, d) : nullptr;
     AdOverlayUI* adOverlay = d.AdProvider ? &AdOverlayBuilder::Build(overlay, *d.AdProvider, d) : nullptr;
 
     MainCanvas* canvas = canvasObject.GetComponent<MainCanvas>();
@@ -129,7 +132,7 @@ Hud HudBuilder::Build(SceneObject& canvasObject, const HudDependencies& d) {
     canvas->TapToStart = &tapToStart;
     canvas->BalanceBar = &balanceBar;
     canvas->MenuButton = &menuBar;
-    return {*canvas, levelLabel, coinsLabel, settings, godrays, confetti, adOverlay, &menu};
+    return {*canvas, levelLabel, coinsLabel, settings, godrays, confetti, adOverlay, purchaseOverlay, &menu};
 }
 
 }  // namespace cf

@@ -14,6 +14,8 @@ class GodraysUI;
 class IAdProvider;
 class IHudAdsBridge;
 class LevelLabelUI;
+class LocalStore;
+class PurchaseOverlayUI;
 class MainCanvas;
 class MenuSettingsWindowUI;
 class SceneObject;
@@ -31,6 +33,7 @@ struct HudDependencies {
     Zl::CoreManager& Core;
     IHudAdsBridge& Ads;
     IAdProvider* AdProvider = nullptr;  // the simulated adverts' provider; null: no advert overlay
+    LocalStore* Store = nullptr;        // the simulated store; null: no purchase confirmation
 };
 
 // The pieces of the built heads-up display that the composition root hands on.
@@ -42,6 +45,7 @@ struct Hud {
     GodraysUI& Godrays;     // inactive until a reward window enables it
     ConfettiVFX& Confetti;  // inactive until a won level shows it
     AdOverlayUI* AdOverlay; // null without an ad provider
+    PurchaseOverlayUI* PurchaseOverlay = nullptr;  // null without a store
     SceneObject* MenuLayer = nullptr;  // over the prompts, under the windows: the main menu's bars
 };
 

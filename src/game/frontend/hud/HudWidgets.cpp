@@ -52,6 +52,19 @@ UiButton& LabelledButton(SceneObject& parent, const std::string& name, glm::vec2
     return button;
 }
 
+SceneObject& TitledWindowBody(SceneObject& window, glm::vec2 size, const std::string& titleKey, Color ribbon,
+                              Color ribbonEdge, const HudPalette& p) {
+    Stretched(window, "Backdrop").AddComponent<UiImage>().SetColor(p.Backdrop);
+    SceneObject& main = Placed(window, "Main", {0.5f, 0.5f}, size, {0.0f, 10.0f});
+    Painted(main, HudArt::Panel(WindowLook(p)), true);
+    SceneObject& header = Placed(main, "Header", {0.5f, 1.0f}, {380.0f, 100.0f}, {0.0f, 12.0f});
+    Painted(header, HudArt::Panel(RaisedLook(ribbon, ribbonEdge, p.Shadow, 30.0f)));
+    SceneObject& title = Stretched(header, "Title");
+    UiRect::On(title).StretchToParent({20.0f, 20.0f, 0.0f, 9.0f});
+    LocalizedLabel(title, titleKey, 46.0f, p.TextLight).SetOutline(4.0f, ribbonEdge);
+    return main;
+}
+
 UiImage& Painted(SceneObject& object, UiImage::Painter painter, bool raycastTarget) {
     UiImage& image = object.AddComponent<UiImage>();
     image.SetPainter(std::move(painter));

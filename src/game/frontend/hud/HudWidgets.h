@@ -47,6 +47,11 @@ HudArt::PanelLook WindowLook(const HudPalette& palette);
 UiButton& LabelledButton(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec2 position,
                      const HudArt::PanelLook& look, const std::string& key, float fontSize, Color text);
 
+// A pop-up window's dimmed backdrop over all of `window` and its body, `size` big a little above
+// the middle, with a ribbon at its top carrying the localized title `titleKey`. Returns the body.
+SceneObject& TitledWindowBody(SceneObject& window, glm::vec2 size, const std::string& titleKey, Color ribbon,
+                              Color ribbonEdge, const HudPalette& palette);
+
 // `pattern` with every "{0}" replaced by `value`: texts such as "Close in {0}s".
 std::string Format(const std::string& pattern, const std::string& value);
 std::string Format(const std::string& pattern, int value);

@@ -34,15 +34,7 @@ ExitView& ExitViewBuilder::Build(SceneObject& layer, const HudDependencies& d, T
     const HudPalette& p = d.Settings.Palette;
     SceneObject& window = Stretched(layer, "ExitView");
     CanvasGroup& group = window.AddComponent<CanvasGroup>();
-    Stretched(window, "Backdrop").AddComponent<UiImage>().SetColor(p.Backdrop);
-
-    SceneObject& main = Placed(window, "Main", {0.5f, 0.5f}, PANEL_SIZE, {0.0f, 10.0f});
-    Painted(main, HudArt::Panel(WindowLook(p)), true);
-    SceneObject& ribbon = Placed(main, "Header", {0.5f, 1.0f}, {380.0f, 100.0f}, {0.0f, 12.0f});
-    Painted(ribbon, HudArt::Panel(RaisedLook(p.Accent, p.AccentDark, p.Shadow, 30.0f)));
-    SceneObject& title = Stretched(ribbon, "Title");
-    UiRect::On(title).StretchToParent({20.0f, 20.0f, 0.0f, 9.0f});
-    LocalizedLabel(title, "exit_title", 46.0f, p.TextLight).SetOutline(4.0f, p.AccentDark);
+    SceneObject& main = TitledWindowBody(window, PANEL_SIZE, "exit_title", p.Accent, p.AccentDark, p);
     SceneObject& message = Placed(main, "Message", {0.5f, 1.0f}, {470.0f, 130.0f}, {0.0f, -175.0f});
     LocalizedLabel(message, "exit_message", 36.0f, p.Ink).SetWrap(true);
 

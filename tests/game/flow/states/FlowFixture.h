@@ -61,6 +61,9 @@ struct FlowOptions {
     std::vector<UpgradeStatLevelData> PerksFreq{{0.0f, 15}, {1.0f, 30}, {2.0f, 0}};
     float InterGrowthFactor = 1.0f;      // seconds of growth per unit of the interstitial's compensation
     std::int32_t LootMinReward = 0;      // the least a loot pays
+    bool Offline = false;                // the device has no network
+    bool StoredNoAds = false;            // the removal of adverts was bought and saved
+    std::string PurchasesPath;           // the simulated store's record; empty: purchases last the run
 };
 
 // The whole game on a headless runtime: the real services built by GameServices from small
@@ -79,6 +82,7 @@ public:
         if (options.StoredLevelIndex != 0) prefs.SetInt("LEVELINDEX", options.StoredLevelIndex);
         if (options.StoredCoins != 0) prefs.SetInt("COINS", options.StoredCoins);
         if (!options.StoredUpgrades.empty()) prefs.SetString("UPGRADELEVELS", options.StoredUpgrades);
+        if (options.StoredNoAds) prefs.SetInt("NOADS", 1);
         hud.Advert.InterGrowthFactor = options.InterGrowthFactor;
         economy.Loot.MinReward = options.LootMinReward;
         const LocalizationConfig texts = LocalizationContent::Load(ShippedContentDir()).Config;
@@ -172,7 +176,7 @@ public:
     EconomySettings economy;
     PlayerMutantsStorage skins{Skins(options)};
     NullBattleFeedback feedback;
-    NetworkReachability network;
+    NetworkReachability network{options.Offline};
     std::unique_ptr<GameServices> game;
     std::vector<std::string> entered;  // every state entered, by class name
     std::vector<std::uint64_t> enteredAt;  // the frame each of them was entered in
@@ -200,6 +204,7 @@ private:
         settings.Ads = options.Adverts ? AdsMode::Simulated : AdsMode::None;
         settings.Channel = options.Channel;
         settings.ContentDir = ShippedContentDir().string();
+        settings.PurchasesPath = options.PurchasesPath;
         return settings;
     }
 
