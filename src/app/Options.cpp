@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/window/LanguageOption.h"
+#include "game/flow/GameTimeController.h"
 
 namespace cf {
 namespace {
@@ -101,13 +102,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     app.add_option("--analytics", o.analyticsPath, "Append every analytics and statistics event to this file");
     app.add_option("--channel", o.channel, "The store channel name");
     app.add_flag("--offline", o.offline, "The platform reports no network, as a phone without one would");
-    app.add_option("--time-server", o.timeServer, "Ask this http:// or https:// address for the trusted time")
-        ->check(CLI::Validator(
-            [](std::string& url) {
-                return url.starts_with("https://") || url.starts_with("http://") ? std::string()
-                                                                                : "must be an http:// or https:// address";
-            },
-            "URL"));
+    app.add_option("--time-server", o.timeServer, "Ask this https:// address for the trusted time")
+        ->check(CLI::Validator([](std::string& url) { return GameTimeSettings::AddressProblem(url); }, "URL"));
     app.add_option("--event-log", o.eventLogPath, "Write every event of the game to this file, one JSON line each");
     try {
         app.parse(argc, argv);

@@ -42,6 +42,9 @@ TEST(Options, RefusesNumbersOutsideTheirRangeInPlainWords) {
         {{"--time-limit", "nan"}, "--time-limit: must be a number of seconds above 0 and at most 1000000, not 'nan'"},
         {{"--time-limit", "inf"}, "not 'inf'"},
         {{"--time-limit", "0"}, "not '0'"},
+        {{"--time-server", "http://time.example.cn/"}, "--time-server: must be an https:// address"},
+        {{"--time-server", "https://"}, "--time-server: must be an https:// address"},
+        {{"--store", "paid"}, "--store: paid not in {none,simulated}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Args.front() + " " + c.Args.back());

@@ -1,7 +1,10 @@
 #include "app/content/ContentValidator.h"
 
+#include <algorithm>
 #include <ostream>
 #include <system_error>
+
+#include <fmt/format.h>
 
 #include "app/content/ContentFiles.h"
 #include "app/content/GameContentLoader.h"
@@ -38,7 +41,7 @@ std::vector<std::string> ContentValidator::Validate(const std::filesystem::path&
     if (!IsFolder(contentDir)) return NotAFolder(contentDir);
     std::vector<std::string> problems = loaded.Problems;
     for (std::string& problem : LocalizationContent::Validate(contentDir)) problems.push_back(std::move(problem));
-    PublisherContent::Load((contentDir / ContentFiles::PUBLISHER).string(), problems);
+    const PublisherContent publisher = PublisherContent::Load((contentDir / ContentFiles::PUBLISHER).string(), problems);
     for (std::string& problem : ColorsContentLoader::Load(contentDir / ContentFiles::COLORS).Problems)
         problems.push_back(std::move(problem));
     for (std::string& problem : StacksConfigLoader::Load(contentDir / ContentFiles::STACKS).Problems)
@@ -46,7 +49,17 @@ std::vector<std::string> ContentValidator::Validate(const std::filesystem::path&
     for (std::string& problem : PlayerMutantsStorageLoader::Load(contentDir / ContentFiles::SKINS).Problems)
         problems.push_back(std::move(problem));
     for (std::string& problem : HudContent::Load(contentDir).Problems) problems.push_back(std::move(problem));
-    for (std::string& problem : EconomyContent::Load(contentDir).Problems) problems.push_back(std::move(problem));
+    EconomyContentLoad economy = EconomyContent::Load(contentDir);
+    for (std::string& problem : economy.Problems) problems.push_back(std::move(problem));
+    // The no-ads offer asks the store for its product, which the store must sell (checked once
+    // both files were read whole).
+    const bool bothRead = economy.Problems.empty() && !publisher.Products.empty();
+    const std::string& product = economy.Settings.NoAds.Product.ProductID();
+    const bool sold = std::any_of(publisher.Products.begin(), publisher.Products.end(),
+                                  [&product](const StoreProductInfo& info) { return info.Id == product; });
+    if (bothRead && !sold)
+        problems.push_back(fmt::format("{}: /noAds/androidProductId: \"{}\" is not a product of {}",
+                                       EconomyContent::FILE_NAME, product, ContentFiles::PUBLISHER));
     return problems;
 }
 

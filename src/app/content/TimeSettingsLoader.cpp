@@ -15,10 +15,10 @@ GameTimeSettings TimeSettingsLoader::Load(const std::filesystem::path& path, std
     reader.CheckKnown(document, JsonPointer(), {"timeServer", "timeoutSeconds", "refreshTimeRuntime"});
     std::string url;
     if (reader.Read(document, "timeServer", url, JsonPointer())) {
-        if (url.starts_with("https://"))
+        if (const std::string problem = GameTimeSettings::AddressProblem(url); problem.empty())
             settings.TimeServerUrl = url;
         else
-            reader.Problem(JsonPointer() / "timeServer", "must be an https:// address");
+            reader.Problem(JsonPointer() / "timeServer", problem);
     }
     double timeout = settings.TimeoutSeconds;
     if (reader.Read(document, "timeoutSeconds", timeout, JsonPointer(), false)) {

@@ -40,6 +40,10 @@ std::size_t OnHeader(char* buffer, std::size_t size, std::size_t count, void* us
     return length;
 }
 
+bool IsPlainLoopback(const std::string& url, const HttpHeadOptions& options) {
+    return options.PlainHttpToLoopback && url.starts_with("http://127.0.0.1:");
+}
+
 }  // namespace
 
 HttpHeadResult HttpHead(const std::string& url, const HttpHeadOptions& options) {
@@ -59,7 +63,7 @@ HttpHeadResult HttpHead(const std::string& url, const HttpHeadOptions& options) 
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, IsPlainLoopback(url, options) ? "http" : "https");
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &result);
     const CURLcode code = curl_easy_perform(curl);

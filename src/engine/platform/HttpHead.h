@@ -10,6 +10,9 @@ namespace cf {
 // How one HEAD request goes.
 struct HttpHeadOptions {
     double TimeoutSeconds = 3.0;  // connecting and the whole exchange each, real seconds
+    // Also plain http:// to the loopback address 127.0.0.1, for the tests' own server. Only code
+    // sets it; no content or option of the command line does.
+    bool PlainHttpToLoopback = false;
 };
 
 // What a HEAD request came back with.
@@ -20,9 +23,9 @@ struct HttpHeadResult {
     std::string Error;                      // why it failed, for the log
 };
 
-// Sends one HTTP HEAD request to `url` and waits for it: certificates and host names are
-// checked, redirects are not followed, and both time-outs are `options.TimeoutSeconds`. Any
-// thread may call it.
+// Sends one HTTP HEAD request to `url` and waits for it: only https:// (its answer is trusted),
+// certificates and host names are checked, redirects are not followed, and both time-outs are
+// `options.TimeoutSeconds`. Any thread may call it.
 HttpHeadResult HttpHead(const std::string& url, const HttpHeadOptions& options = {});
 
 // One HEAD request run on a thread of its own, so the caller never waits for it: Start() sends

@@ -1,6 +1,7 @@
 #include "game/economy/SkinWindowBuilder.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/ads/ChannelSettings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiPainter.h"
@@ -84,7 +85,8 @@ UiButton& RewardButton(SceneObject& window, const HudPalette& p, SceneObject*& b
     return button;
 }
 
-UiButton& DefaultButton(SceneObject& window, const HudPalette& p) {
+// "No, thanks", which the 4399 channel has say "give up".
+UiButton& DefaultButton(SceneObject& window, const HudPalette& p, const Zl::CoreManager& core) {
     SceneObject& object = Placed(window, "DefaultButton", {0.5f, 0.5f}, {300.0f, 72.0f}, {0.0f, -475.0f});
     UiButton& button = Button(object, HudArt::Panel({.Face = LINK_BACK, .Edge = Colors::Transparent,
                                                      .Shadow = Colors::Transparent, .Radius = 36.0f, .Depth = 0.0f,
@@ -93,6 +95,7 @@ UiButton& DefaultButton(SceneObject& window, const HudPalette& p) {
     SceneObject& label = Stretched(object, "Label");
     UiRect::On(label).StretchToParent({20.0f, 20.0f, 0.0f, 0.0f});
     LocalizedLabel(label, "skin_reward_no_thanks", 34.0f, ColorBlend::WithAlpha(p.TextLight, 0.9f));
+    label.AddComponent<Channel4399Setting>(core);
     return button;
 }
 
@@ -114,7 +117,7 @@ SkinWindowUI& SkinWindowBuilder::Build(SceneObject& layer, const HudDependencies
     UiText& name = SkinName(window, p);
     SceneObject* base = nullptr;
     UiButton& reward = RewardButton(window, p, base);
-    UiButton& decline = DefaultButton(window, p);
+    UiButton& decline = DefaultButton(window, p, d.Core);
 
     const SkinFigureColors colors = EconomyWidgets::PlayerFigureColors(d.Colors, battle);
     const SkinFigureStyle style{.Outline = battle.Outline, .OutlineWidth = 0.035f, .Shadow = p.Shadow};

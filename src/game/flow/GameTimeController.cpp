@@ -43,6 +43,12 @@ bool GameTimeController::UseLocalTime() const { return _prefs.GetInt(USE_LOCAL_T
 
 bool GameTimeController::IsGotInternetTime() const { return _lastInternetTimeFromGameStart != 0.0f || UseLocalTime(); }
 
+std::string GameTimeSettings::AddressProblem(std::string_view url) {
+    constexpr std::string_view SCHEME = "https://";
+    if (!url.starts_with(SCHEME) || url.size() == SCHEME.size()) return "must be an https:// address";
+    return {};
+}
+
 GameDateTime GameTimeController::Now() const {
     if (!IsGotInternetTime() || UseLocalTime()) return _localNow();
     const double since = _time.GameTime() - static_cast<double>(_lastInternetTimeFromGameStart);
@@ -54,7 +60,7 @@ Routine GameTimeController::NetworkTimeRoutine() {
         // Until an answer comes, and after a failed one, the device's clock stands in.
         _internetNow = _localNow();
         if (!UseLocalTime() && !_settings.TimeServerUrl.empty() &&
-            _request.Start(_settings.TimeServerUrl, HttpHeadOptions{_settings.TimeoutSeconds})) {
+            _request.Start(_settings.TimeServerUrl, HttpHeadOptions{_settings.TimeoutSeconds, _settings.PlainHttpToLoopback})) {
             std::optional<HttpHeadResult> answer;
             co_await WaitUntil([this, &answer] {
                 answer = _request.TakeResult();

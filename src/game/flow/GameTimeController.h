@@ -24,6 +24,13 @@ struct GameTimeSettings {
     std::string TimeServerUrl;     // answers a HEAD request with a "Date" header; empty: never asked
     double TimeoutSeconds = 3.0;   // of one request, real seconds
     bool RefreshTimeRuntime = true;  // run the new-day check every 10 s of game time
+    // Tests only: the server may be a plain http:// one on 127.0.0.1. Neither content nor the
+    // command line sets it.
+    bool PlainHttpToLoopback = false;
+
+    // Why `url` can't be the trusted time's server; empty when it can. The one rule of the
+    // content and the command line: an https:// address, since the answer is trusted time.
+    static std::string AddressProblem(std::string_view url);
 };
 
 // What one attempt at the network time came to, for the event log.

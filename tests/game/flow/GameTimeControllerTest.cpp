@@ -28,7 +28,7 @@ GameDateTime At(int year, int month, int day, int hour, int minute = 0) {
 // in memory.
 struct TimeWorld {
     explicit TimeWorld(std::string url = {}) {
-        controller.emplace(time, scheduler, prefs, GameTimeSettings{.TimeServerUrl = std::move(url), .TimeoutSeconds = 0.25},
+        controller.emplace(time, scheduler, prefs, GameTimeSettings{.TimeServerUrl = std::move(url), .TimeoutSeconds = 0.25, .PlainHttpToLoopback = true},
                            [this] { return deviceNow; });
         controller->NetworkTimeAttempts().Subscribe([this](const NetworkTimeEvent& e) { attempts.push_back(e); }).AddTo(lifetime);
         controller->OnChangeToNextDay().Subscribe([this](const Unit&) { ++newDays; }).AddTo(lifetime);

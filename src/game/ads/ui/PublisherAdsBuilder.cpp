@@ -5,6 +5,7 @@
 #include "game/ads/OriginAdsRect.h"
 #include "game/ads/ZLPushItem.h"
 #include "game/ads/ui/ZLAdsBridge.h"
+#include "game/frontend/hud/HudSettings.h"
 #include "game/frontend/hud/HudWidgets.h"
 
 namespace cf {
@@ -13,20 +14,20 @@ namespace {
 
 using namespace HudWidgets;
 
-constexpr glm::vec2 PUSH_ITEM_SIZE{180.0f, 240.0f};
-constexpr glm::vec2 PUSH_ITEM_POSITION{-112.0f, 560.0f};  // from the bottom right corner
-constexpr glm::vec2 ORIGIN_FRAME_SIZE{640.0f, 230.0f};
-constexpr glm::vec2 ORIGIN_FRAME_POSITION{0.0f, 130.0f};  // from the bottom middle
+SceneObject& PlacedAt(SceneObject& parent, const std::string& name, const CanvasPlace& place) {
+    return Placed(parent, name, place.Anchor, place.Size, place.Position);
+}
 
 }  // namespace
 
-PublisherAds PublisherAdsBuilder::Build(SceneObject& layer, Zl::AdManager& ads, ZLAdsBridge& bridge,
-                                        UpdateList& updates, NativeAdPlaceholdersUI::Displays displays) {
-    SceneObject& pushObject = Placed(layer, "ZLPushItem", {1.0f, 0.0f}, PUSH_ITEM_SIZE, PUSH_ITEM_POSITION);
+PublisherAds PublisherAdsBuilder::Build(SceneObject& layer, const PublisherAdsSettings& places, Zl::AdManager& ads,
+                                        ZLAdsBridge& bridge, UpdateList& updates,
+                                        NativeAdPlaceholdersUI::Displays displays) {
+    SceneObject& pushObject = PlacedAt(layer, "ZLPushItem", places.PushItem);
     ZLPushItem& pushItem = pushObject.AddComponent<ZLPushItem>(ads, bridge.PushItemSlot(), UiRect::On(pushObject));
 
-    SceneObject& frame = Placed(layer, "OriginAdsRect", {0.5f, 0.0f}, ORIGIN_FRAME_SIZE, ORIGIN_FRAME_POSITION);
-    SceneObject& real = Placed(frame, "Real", {0.5f, 0.5f}, ORIGIN_FRAME_SIZE);
+    SceneObject& frame = PlacedAt(layer, "OriginAdsRect", places.NativeFrame);
+    SceneObject& real = Placed(frame, "Real", {0.5f, 0.5f}, places.NativeFrame.Size);
     OriginAdsRect& originAds = frame.AddComponent<OriginAdsRect>(ads, UiRect::On(real));
 
     SceneObject& cards = Stretched(layer, "NativeAdPlaceholders");

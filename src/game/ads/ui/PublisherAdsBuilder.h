@@ -5,6 +5,7 @@
 namespace cf {
 
 class OriginAdsRect;
+struct PublisherAdsSettings;
 class SceneObject;
 class UpdateList;
 class ZLAdsBridge;
@@ -21,15 +22,15 @@ struct PublisherAds {
     NativeAdPlaceholdersUI& Placeholders;
 };
 
-// Builds the video item, the native advert frame and the placeholders that show this build's
-// native adverts on `layer`, and attaches the first two to `bridge`. The objects live on the
+// Builds the video item and the native advert frame where `places` says, the placeholders that
+// show this build's native adverts on `layer`, and attaches the first two to `bridge`. The objects live on the
 // canvas; the ad manager, the bridge, the update list and `displays` must outlive them.
 class PublisherAdsBuilder {
 public:
     PublisherAdsBuilder() = delete;
 
-    static PublisherAds Build(SceneObject& layer, Zl::AdManager& ads, ZLAdsBridge& bridge, UpdateList& updates,
-                              NativeAdPlaceholdersUI::Displays displays);
+    static PublisherAds Build(SceneObject& layer, const PublisherAdsSettings& places, Zl::AdManager& ads,
+                              ZLAdsBridge& bridge, UpdateList& updates, NativeAdPlaceholdersUI::Displays displays);
 };
 
 }  // namespace cf

@@ -10,6 +10,7 @@ class DebugInstance;
 class GameQualityBootstrap;
 class GameReview;
 class GameStorage;
+class CommonChannelSetting;
 class IAPRestorer;
 class LevelAnalytic;
 class LevelBulder;
@@ -52,6 +53,8 @@ struct GameContext {
     GameQualityBootstrap& GameQuality;
     ConfettiVFX& Confetti;
     cf::IAPRestorer* IAPRestorer = nullptr;
+    // The common channel's grant to a new installation, run at start-up; null: none.
+    cf::CommonChannelSetting* CommonChannel = nullptr;
     // The debug overlay, told when a level ends.
     DebugInstance& Debug;
 };

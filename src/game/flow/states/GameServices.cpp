@@ -91,6 +91,7 @@ GameServices::GameServices(const GameSetup& setup)
       _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _zlBridge),
       _hud(BuildHud(setup)),
       _iapRestorer(setup.Publisher.Hub, setup.Content.Economy.NoAds.Product, _storage),
+      _commonChannel(setup.Publisher.Core, _prefs, _storage),
       _shop(_storage, _playerSkin, _levelAnalytic),
       _debug(_storage, _prefs),
       _context(MakeContext()) {
@@ -152,7 +153,8 @@ Hud GameServices::BuildHud(const GameSetup& setup) {
     const HudServices services{_engine.Clocks, _engine.Timers, _engine.Updates, _engine.Tweens, _engine.Randomness};
     return HudBuilder::Build(*_canvasObject, HudDependencies{services, setup.Content.Hud, _storage,
                                                              setup.Content.Colors, setup.Publisher.Core, _adsBridge,
-                                                             setup.Publisher.AdProvider, setup.Publisher.Store});
+                                                             setup.Publisher.AdProvider, setup.Publisher.Store,
+                                                             &setup.Publisher.Pay});
 }
 
 // The level-end screens lie over the heads-up display; the advert overlay stays on top of all.
@@ -172,7 +174,8 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     SceneObject& windows = _engine.GameScene.CreateObject("Windows", _canvasObject);
     const EconomyScreens built = EconomyScreensBuilder::Build(play, windows, economy);
     const HudDependencies hud{services,           setup.Content.Hud,     _storage, setup.Content.Colors,
-                              setup.Publisher.Core, _adsBridge, setup.Publisher.AdProvider, setup.Publisher.Store};
+                              setup.Publisher.Core, _adsBridge, setup.Publisher.AdProvider, setup.Publisher.Store,
+                              &setup.Publisher.Pay};
     // The instruction lies under the demonstration's hand.
     SceneObject& instructions = _engine.GameScene.CreateObject("Instructions", &play);
     UiRect::On(instructions).StretchToParent();
@@ -214,7 +217,7 @@ void GameServices::BuildScreens(const GameSetup& setup) {
 
     SceneObject& publisherAds = HudWidgets::Stretched(*_canvasObject, "PublisherAds");
     _nativeAdPlaceholders =
-        &PublisherAdsBuilder::Build(publisherAds, setup.Publisher.Ads, _zlBridge, _engine.Updates,
+        &PublisherAdsBuilder::Build(publisherAds, setup.Content.Hud.PublisherAds, setup.Publisher.Ads, _zlBridge, _engine.Updates,
                                     setup.Publisher.DisplayAds)
              .Placeholders;
     _debugOverlay = &DebugOverlayBuilder::Build(*_canvasObject, hud, _engine.Events);
@@ -293,6 +296,7 @@ GameContext GameServices::MakeContext() {
         .GameQuality = _gameQuality,
         .Confetti = _hud.Confetti,
         .IAPRestorer = &_iapRestorer,
+        .CommonChannel = &_commonChannel,
         .Debug = _debug,
     };
 }

@@ -37,6 +37,7 @@
 #include "game/economy/UpgradeStatConfig.h"
 #include "game/economy/loot/LevelLootActivator.h"
 #include "game/economy/loot/LevelLootBuilder.h"
+#include "game/ads/CommonChannelSetting.h"
 #include "game/ads/IAPRestorer.h"
 #include "game/flow/GameStorage.h"
 #include "game/flow/MonoTimer.h"
@@ -288,6 +289,7 @@ private:
     NoadsWindowUI* _noadsWindow = nullptr;
     NoAdsMenuButtonUI* _noAdsButton = nullptr;
     IAPRestorer _iapRestorer;
+    CommonChannelSetting _commonChannel;
     GameReview _gameReview;
     NativeAdPlaceholdersUI* _nativeAdPlaceholders = nullptr;
     Disposable _canvasInput;

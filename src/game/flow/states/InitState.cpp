@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "framework/ui/Audio.h"
 #include "framework/ui/Vibrator.h"
+#include "game/ads/CommonChannelSetting.h"
 #include "game/ads/IAPRestorer.h"
 #include "game/ads/PellAds.h"
 #include "game/ai/LevelEnemyCustomer.h"
@@ -20,6 +21,7 @@ void InitState::OnEnter() {
     context.Storage.Load(context.Prefs);
     // A purchase the store remembers comes back even after the saved game was wiped.
     if (context.IAPRestorer) context.IAPRestorer->Init();
+    if (context.CommonChannel) context.CommonChannel->Start();
     context.GameQuality.Init();
     if (LocalizationService* localization = LocalizationService::Instance())
         localization->Init();

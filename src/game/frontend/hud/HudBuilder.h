@@ -22,6 +22,7 @@ class SceneObject;
 
 namespace Zl {
 class CoreManager;
+class PayManager;
 }
 
 // What the heads-up display is built from; every reference must outlive the interface.
@@ -34,6 +35,7 @@ struct HudDependencies {
     IHudAdsBridge& Ads;
     IAdProvider* AdProvider = nullptr;  // the simulated adverts' provider; null: no advert overlay
     LocalStore* Store = nullptr;        // the simulated store; null: no purchase confirmation
+    Zl::PayManager* Pay = nullptr;      // the more-games page of oppo channels; null: no such button
 };
 
 // The pieces of the built heads-up display that the composition root hands on.

@@ -18,6 +18,8 @@ namespace {
 using json = nlohmann::json;
 using Pointer = json::json_pointer;
 
+constexpr float MAX_CANVAS_UNITS = 4000.0f;  // far beyond the 720 x 1280 reference canvas
+
 // The interface settings' reader: every setting may be left out, and one that is there must be sound.
 class Reader : public JsonContentReader {
 public:
@@ -103,6 +105,26 @@ public:
             return;
         }
         out = LoadingCurve(std::move(keys));
+    }
+
+    // Two numbers, each from `low` to `high`.
+    void Pair(const json& object, const Pointer& at, const std::string& name, glm::vec2& out, float low, float high) {
+        const auto found = object.find(name);
+        if (found == object.end() || found->is_null()) return;
+        const bool pair = found->is_array() && found->size() == 2 && (*found)[0].is_number() && (*found)[1].is_number();
+        const glm::vec2 value = pair ? glm::vec2((*found)[0].get<float>(), (*found)[1].get<float>()) : glm::vec2(0.0f);
+        if (!pair || !(value.x >= low && value.x <= high && value.y >= low && value.y <= high)) {
+            Problem(at / name, fmt::format("must be a pair of numbers from {} to {}", low, high));
+            return;
+        }
+        out = value;
+    }
+
+    void Place(const json& object, const Pointer& at, CanvasPlace& out) {
+        OnlyKnown(object, at, {"anchor", "size", "position"});
+        Pair(object, at, "anchor", out.Anchor, 0.0f, 1.0f);
+        Pair(object, at, "size", out.Size, 1.0f, MAX_CANVAS_UNITS);
+        Pair(object, at, "position", out.Position, -MAX_CANVAS_UNITS, MAX_CANVAS_UNITS);
     }
 
     void Teams(const json& object, const Pointer& at, const std::string& name, std::vector<TeamID>& out) {
@@ -244,7 +266,7 @@ HudContentLoad HudContent::FromJson(const nlohmann::json& document, std::string_
     }
     HudSettings& s = load.Settings;
     reader.OnlyKnown(document, Pointer(),
-                     {"loader", "godrays", "coinsLabel", "balanceBar", "advert", "confetti", "palette"});
+                     {"loader", "godrays", "coinsLabel", "balanceBar", "advert", "confetti", "publisherAds", "palette"});
     reader.Section(document, "loader", [&](const json& j, const Pointer& at) { ReadLoader(reader, j, at, s.Loader); });
     reader.Section(document, "godrays", [&](const json& j, const Pointer& at) { ReadGodrays(reader, j, at, s.Godrays); });
     reader.Section(document, "coinsLabel",
@@ -254,6 +276,18 @@ HudContentLoad HudContent::FromJson(const nlohmann::json& document, std::string_
     reader.Section(document, "advert", [&](const json& j, const Pointer& at) { ReadAdvert(reader, j, at, s.Advert); });
     reader.Section(document, "confetti",
                    [&](const json& j, const Pointer& at) { ReadConfetti(reader, j, at, s.Confetti); });
+    reader.Section(document, "publisherAds", [&](const json& j, const Pointer& at) {
+        reader.OnlyKnown(j, at, {"pushItem", "nativeFrame"});
+        for (const auto& [field, place] : {std::pair{"pushItem", &s.PublisherAds.PushItem},
+                                           std::pair{"nativeFrame", &s.PublisherAds.NativeFrame}}) {
+            const auto found = j.find(field);
+            if (found == j.end() || found->is_null()) continue;
+            if (found->is_object())
+                reader.Place(*found, at / field, *place);
+            else
+                reader.Problem(at / field, "must be an object with anchor, size and position");
+        }
+    });
     reader.Section(document, "palette", [&](const json& j, const Pointer& at) { ReadPalette(reader, j, at, s.Palette); });
     return load;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <vector>
 
 #include "game/frontend/hud/HudPalette.h"
@@ -51,6 +53,19 @@ struct ConfettiSettings {
     float Gravity = 540.0f;       // canvas units per second squared
 };
 
+// A rectangle of the canvas (720 x 1280 units at the reference size) placed from an anchor.
+struct CanvasPlace {
+    glm::vec2 Anchor{0.5f, 0.5f};    // fractions of the screen, (0, 0) at its bottom left
+    glm::vec2 Size{100.0f, 100.0f};  // canvas units
+    glm::vec2 Position{0.0f};        // of its middle from the anchor, canvas units, y up
+};
+
+// Where the publisher's native adverts show on the canvas.
+struct PublisherAdsSettings {
+    CanvasPlace PushItem{{1.0f, 0.0f}, {180.0f, 240.0f}, {-112.0f, 560.0f}};  // "mini_video", on the start screen
+    CanvasPlace NativeFrame{{0.5f, 0.0f}, {640.0f, 230.0f}, {0.0f, 130.0f}};  // "load_msg", under the windows
+};
+
 struct HudSettings {
     LoaderSettings Loader;
     GodraysSettings Godrays;
@@ -58,6 +73,7 @@ struct HudSettings {
     BalanceBarSettings BalanceBar;
     AdvertSettings Advert;
     ConfettiSettings Confetti;
+    PublisherAdsSettings PublisherAds;
     HudPalette Palette;
 };
 

@@ -7,6 +7,9 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/ads/ChannelSettings.h"
+#include "game/ads/PublisherChannel.h"
+#include "publisher/zl/CoreManager.h"
 #include "game/frontend/hud/HudArt.h"
 #include "game/frontend/hud/HudBuilder.h"
 #include "game/frontend/hud/HudWidgets.h"
@@ -25,6 +28,11 @@ constexpr float TOGGLE_SPACING = 172.0f;
 constexpr float TOGGLE_ROW = -215.0f;  // from the panel's top
 constexpr glm::vec2 LINK_SIZE{420.0f, 78.0f};
 constexpr glm::vec2 OK_SIZE{300.0f, 100.0f};
+constexpr float USER_AGREEMENT_ROW = -515.0f;
+constexpr float OK_BELOW_LAST_ROW = 150.0f;
+constexpr float LINK_STEP = 95.0f;     // what the more-games button adds
+constexpr float CONTACT_STEP = 75.0f;  // what the customer-service line adds
+constexpr glm::vec2 CONTACT_SIZE{500.0f, 44.0f};
 constexpr float MENU_SIZE = 104.0f;
 
 HudArt::PanelLook ButtonLook(Color face, Color edge, Color shadow, float radius) {
@@ -68,6 +76,28 @@ void Header(SceneObject& main, const HudDependencies& d) {
     LocalizedLabel(title, "settings_title", 48.0f, p.TextLight).SetOutline(4.0f, p.AccentDark);
 }
 
+// The rows some store channels add under the page links: oppo's more-games button, then oppo's
+// customer-service QQ or vivo's feedback e-mail. Every channel gets the objects, which go again
+// where the channel has no use for them; only the channels that keep them make room for them.
+// Returns the height the rows take.
+float ChannelRows(SceneObject& main, const HudArt::PanelLook& link, const HudDependencies& d) {
+    const HudPalette& p = d.Settings.Palette;
+    const std::string channel = d.Core.GetChannel();
+    const bool oppo = PublisherChannel::IsOppo(channel);
+    float row = USER_AGREEMENT_ROW;
+    if (d.Pay) {
+        if (oppo) row -= LINK_STEP;
+        UiButton& more = TextButton(main, "MoreGames", LINK_SIZE, row, link, "settings_more_games", 30.0f, p.AccentDark);
+        more.Owner().AddComponent<MoreGameBtn>(more, d.Core, *d.Pay);
+    }
+    if (oppo || PublisherChannel::IsVivo(channel)) row -= CONTACT_STEP;
+    SceneObject& qq = Placed(main, "CustomerServiceQQ", {0.5f, 1.0f}, CONTACT_SIZE, {0.0f, row});
+    qq.AddComponent<OppoChannelSetting>(Label(qq, 28.0f, p.InkSoft), d.Core);
+    SceneObject& email = Placed(main, "FeedbackEmail", {0.5f, 1.0f}, CONTACT_SIZE, {0.0f, row});
+    email.AddComponent<VivoEmailAddressText>(Label(email, 28.0f, p.InkSoft), d.Core);
+    return USER_AGREEMENT_ROW - row;
+}
+
 }  // namespace
 
 MenuSettingsWindowUI& MenuBuilder::BuildSettingsWindow(SceneObject& layer, const HudDependencies& d) {
@@ -96,10 +126,13 @@ MenuSettingsWindowUI& MenuBuilder::BuildSettingsWindow(SceneObject& layer, const
                                  .Sheen = Colors::Transparent};
     UiButton& privacy = TextButton(main, "PrivacyPolicy", LINK_SIZE, -420.0f, link, "settings_privacy_policy", 30.0f,
                                    p.AccentDark);
-    UiButton& user = TextButton(main, "UserAgreement", LINK_SIZE, -515.0f, link, "settings_user_agreement", 30.0f,
-                                p.AccentDark);
-    UiButton& ok = TextButton(main, "Ok", OK_SIZE, -665.0f, ButtonLook(p.Confirm, p.ConfirmDark, p.Shadow, 40.0f),
-                              "settings_ok", 44.0f, p.TextLight, 4.0f, p.ConfirmDark);
+    UiButton& user = TextButton(main, "UserAgreement", LINK_SIZE, USER_AGREEMENT_ROW, link, "settings_user_agreement",
+                                30.0f, p.AccentDark);
+    const float rows = ChannelRows(main, link, d);
+    UiRect::On(main).SetSizeDelta(WINDOW_SIZE + glm::vec2(0.0f, rows));
+    UiButton& ok = TextButton(main, "Ok", OK_SIZE, USER_AGREEMENT_ROW - rows - OK_BELOW_LAST_ROW,
+                              ButtonLook(p.Confirm, p.ConfirmDark, p.Shadow, 40.0f), "settings_ok", 44.0f, p.TextLight,
+                              4.0f, p.ConfirmDark);
 
     MenuSettingsWindowUI& settings = window.AddComponent<MenuSettingsWindowUI>(
         MenuSettingsParts{vibro, sound, music, privacy, user, ok, main, group}, d.Storage, d.Core, d.Ads,

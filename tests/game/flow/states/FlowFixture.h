@@ -161,7 +161,13 @@ public:
     std::unique_ptr<Runtime> runtime = HeadlessRuntime();
     PrefsStore prefs = PrefsStore::InMemory();
     int quits = 0;  // the publisher's tools asked to quit the application
-    PublisherServices publisher{PublisherSettingsFor(options), PlatformHooks{.Quit = [this] { ++quits; }}};
+    std::vector<std::string> opened;  // the web pages the publisher's services opened
+    PublisherServices publisher{PublisherSettingsFor(options),
+                                PlatformHooks{.OpenUrl = [this](const std::string& url) {
+                                                  opened.push_back(url);
+                                                  return true;
+                                              },
+                                              .Quit = [this] { ++quits; }}};
     Disposable publisherUpdates =
         runtime->Updates().Add([this](const Time& clocks) { publisher.Update(clocks.UnscaledDeltaTime()); });
     LevelsCatalog levels = LevelsCatalogLoader::Load(FixturePath(options.Levels));
