@@ -15,6 +15,7 @@
 #include "game/ai/EnemiesAI.h"
 #include "game/ai/EnemyDecision.h"
 #include "game/analytics/AnalyticsEvent.h"
+#include "game/bonuses/BonusExecutor.h"
 #include "game/control/CellsAttacker.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/UpgradeBarUI.h"
@@ -168,6 +169,20 @@ void EventLog::WatchEconomy(GameServices& game) {
         Write("skin_obtained", {{"id", skin.Id}, {"way", ToString(skin.How)}});
     };
     game.Shop().Obtained().Subscribe(obtained).AddTo(_lifetime);
+    game.Bonuses()
+        .Events()
+        .Subscribe([this](const BonusEvent& bonus) {
+            switch (bonus.What) {
+                case BonusEvent::Kind::Spawned:
+                    Write("bonus_spawned", {{"kind", BonusTypeName(bonus.Type)},
+                                            {"cell", bonus.Cell.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(bonus.Cell)},
+                                            {"trait", bonus.Trait}});
+                    break;
+                case BonusEvent::Kind::Taken: Write("bonus_taken", {{"kind", BonusTypeName(bonus.Type)}}); break;
+                case BonusEvent::Kind::Expired: Write("bonus_expired", {{"kind", BonusTypeName(bonus.Type)}}); break;
+            }
+        })
+        .AddTo(_lifetime);
     game.LootActivator()
         .Paid()
         .Subscribe([this](const LootPaid& paid) { Write("loot_opened", {{"cell", paid.Cell}, {"coins", paid.Coins}}); })

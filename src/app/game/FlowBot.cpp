@@ -21,6 +21,9 @@
 #include "game/economy/UpgradeCardUI.h"
 #include "game/economy/WinscreenUI.h"
 #include "game/flow/states/GameServices.h"
+#include "game/bonuses/BaseBonusView.h"
+#include "game/bonuses/BonusKinds.h"
+#include "game/bonuses/LevelBonuses.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/TapToStartUI.h"
 #include "game/frontend/services/NetworkReachabilityWindowUI.h"
@@ -170,8 +173,23 @@ void FlowBot::TapMap() {
 void FlowBot::Play() {
     Level* level = _game.LevelBuilder().CurrentLevel();
     if (!level) return;
+    if (TakeBonus()) return;
     BotBoard board{*level, _game.Selector().PathRaycaster(), _game.MainCamera(), _runtime.GetTime(), _finger};
     _player->Think(board);
+}
+
+// A bonus on offer is taken once, when its video is ready: its cell is tapped, or the window's
+// button for a bonus that lies on no cell.
+bool FlowBot::TakeBonus() {
+    const LevelBonuses* bonuses = _game.Bonuses().CurrentBonuses();
+    BaseBonusView* bonus = bonuses ? bonuses->CurrentBonus() : nullptr;
+    if (!bonus || !bonus->IsActive().Value() || _bonusTried.Refers(bonus) || !VideoReadyFor(bonus->Type())) return false;
+    _bonusTried = Handle<BaseBonusView>(bonus, bonus->Owner().GetLifetime());
+    if (const MapCell* cell = bonus->Cell()) {
+        const glm::vec3 screen = _game.MainCamera().WorldToScreenPoint(cell->Position());
+        return _finger.Play({glm::vec2(screen.x, screen.y)});
+    }
+    return TapBonusWindow();
 }
 
 bool FlowBot::Tap(const UiButton& button) {

@@ -8,9 +8,11 @@
 #include "app/battle/BotFinger.h"
 #include "app/battle/IPlayerBot.h"
 #include "engine/core/Disposable.h"
+#include "engine/core/Lifetime.h"
 
 namespace cf {
 
+class BaseBonusView;
 class GameServices;
 class Runtime;
 class UiButton;
@@ -20,7 +22,8 @@ class UiButton;
 // and visits the skin shop every SHOP_EVERY levels (there it gets the first skin open to have
 // for a video, when one is ready, and wears the newest skin owned); taps the map to start a
 // level, closes each advert once it may (and takes the reward skin's video when it is offered),
-// restarts after a loss, and while a level is played hands the board to a battle bot. Its
+// restarts after a loss, takes each bonus offered while its video is ready, and while a level
+// is played hands the board to a battle bot. Its
 // choices follow the game alone, never a random draw, so a seed plays one game. Everything goes
 // through one finger on the pointer.
 //
@@ -45,6 +48,9 @@ private:
     void Shop();
     void Play();
     bool Tap(const UiButton& button);
+    bool TakeBonus();
+    // The bonus window's button; false until there is one to press.
+    bool TapBonusWindow() { return false; }
 
     Runtime& _runtime;
     GameServices& _game;
@@ -54,6 +60,7 @@ private:
     double _nextLook = 0.0;
     int _shopVisitedAt = -1;  // the level index of the last visit to the shop
     int _shopStep = 0;        // how far the current visit has gone
+    Handle<BaseBonusView> _bonusTried;  // the bonus last asked for, once each
     Disposable _update;
 };
 

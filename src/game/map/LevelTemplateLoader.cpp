@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/json/JsonContentReader.h"
+#include "game/map/LevelBonusesLoader.h"
 #include "game/map/TeamIDExtensions.h"
 #include "game/map/TroopCount.h"
 
@@ -261,6 +262,7 @@ LevelTemplateLoad LevelTemplateLoader::FromJson(const json& document, std::strin
     ReadEnemies(reader, document, *level);
     ReadTutorial(reader, document, *level);
     reader.Read(document, "instruction", level->Instruction, JsonPointer(), false);
+    LevelBonusesLoader::Read(reader, document, *level);
     level->Document = document;
 
     if (result.Problems.empty()) result.Template = std::move(level);

@@ -134,6 +134,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "levels/level_03.json: /tutorial: a demonstration needs at least two cells"},
         ProblemCase{"instruction flag", [](json& d) { d["instruction"] = "yes"; },
                     "levels/level_03.json: /instruction: must be true or false"},
+        ProblemCase{"bonus kind", [](json& d) { d["bonuses"] = json::parse(R"({"candidates": [{"type": "Shield"}]})"); },
+                    "levels/level_03.json: /bonuses/candidates/0/type: 'Shield' is not a bonus (Bomb, Multiply, Poison, "
+                    "Boost or Freeze)"},
+        ProblemCase{"bonus field of another kind", [](json& d) {
+                        d["bonuses"] = json::parse(R"({"candidates": [{"type": "Bomb", "unitsCount": 3}]})");
+                    },
+                    "levels/level_03.json: /bonuses/candidates/0/unitsCount: is not a known field"},
+        ProblemCase{"poison share", [](json& d) {
+                        d["bonuses"] = json::parse(R"({"traits": [{"type": "Poison", "enemyPowerDecreaseFactor": 1.5}]})");
+                    },
+                    "levels/level_03.json: /bonuses/traits/0/enemyPowerDecreaseFactor: must be at least 0 and at most 1"},
+        ProblemCase{"offer duration", [](json& d) { d["bonuses"] = json::parse(R"({"bonusDuration": 0})"); },
+                    "levels/level_03.json: /bonuses/bonusDuration: must be above 0 and at most 600"},
+        ProblemCase{"global kind off the window", [](json& d) {
+                        d["bonuses"] = json::parse(R"({"candidates": [{"type": "Freeze", "dontShowOnUI": true}]})");
+                    },
+                    "levels/level_03.json: /bonuses/candidates/0/dontShowOnUI: is not a known field"},
         ProblemCase{"loot view", [](json& d) { d["cells"][1]["loot"] = json::parse(R"({"view": "box", "rewardFactor": 1, "rewardView": 5})"); },
                     "levels/level_03.json: /cells/1/loot/view: 'box' is not a loot view (chest, pouch, coin or none)"},
         ProblemCase{"loot share", [](json& d) { d["cells"][1]["loot"] = json::parse(R"({"view": "chest", "rewardFactor": -0.5, "rewardView": 5})"); },
@@ -143,6 +160,31 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"loot at home", [](json& d) { d["cells"][0]["loot"] = json::parse(R"({"view": "pouch", "rewardFactor": 1, "rewardView": 5})"); },
                     "levels/level_03.json: /cells/0/loot: must not lie on a cell the player owns at the start: loot "
                     "opens when the player takes a cell"}));
+
+TEST(LevelTemplateLoader, ReadsTheBonusScheduleInOrderWithEachKindsNumbers) {
+    json document = VALID;
+    document["bonuses"] = json::parse(R"({"bonusDuration": 12, "candidates": [
+        {"type": "Freeze", "enemyPowerAdvantageFactor": 1.3, "bonusDuration": 8},
+        {"type": "Bomb", "requiredUnitsCount": 15, "dontShowOnUI": false},
+        {"type": "Multiply"}], "traits": [{"type": "Boost", "boostFactor": 0.6}]})");
+    LevelTemplateLoad load = LevelTemplateLoader::FromJson(document, "levels/level_03.json");
+    for (const auto& problem : load.Problems) ADD_FAILURE() << problem;
+    ASSERT_TRUE(load);
+    ASSERT_TRUE(load.Template->Bonuses);
+    const LevelBonusesTemplate& bonuses = *load.Template->Bonuses;
+    EXPECT_FLOAT_EQ(bonuses.BonusDuration, 12.0f);
+    ASSERT_EQ(bonuses.Bonuses.size(), 3u);
+    EXPECT_EQ(bonuses.Bonuses[0].Type, BonusType::Freeze);
+    EXPECT_FALSE(bonuses.Bonuses[0].DontShowOnUI);
+    EXPECT_FLOAT_EQ(bonuses.Bonuses[0].EnemyPowerAdvantageFactor, 1.3f);
+    EXPECT_EQ(bonuses.Bonuses[1].RequiredUnitsCount, 15);
+    EXPECT_FALSE(bonuses.Bonuses[1].DontShowOnUI);
+    EXPECT_TRUE(bonuses.Bonuses[2].DontShowOnUI);
+    EXPECT_EQ(bonuses.Bonuses[2].UnitsCount, 10);
+    ASSERT_EQ(bonuses.Traits.size(), 1u);
+    EXPECT_FLOAT_EQ(bonuses.Traits[0].BoostFactor, 0.6f);
+    EXPECT_FALSE(LevelTemplateLoader::FromJson(VALID, "levels/level_03.json").Template->Bonuses);
+}
 
 TEST(LevelTemplateLoader, ReadsACellsLoot) {
     json document = VALID;
@@ -169,11 +211,11 @@ TEST(LevelTemplateLoader, ReportsEveryProblemOfADocumentAtOnce) {
 
 TEST(LevelTemplateLoader, TheNameDefaultsToTheFileAndOtherSectionsAreKept) {
     json document = VALID;
-    document["bonuses"] = json::parse(R"({"interval": 30})");
+    document["music"] = json::parse(R"({"track": 3})");
     LevelTemplateLoad load = LevelTemplateLoader::FromJson(document, "levels/level_07.json");
     ASSERT_TRUE(load);
     EXPECT_EQ(load.Template->Name, "level_07");
-    EXPECT_EQ(load.Template->Document["bonuses"]["interval"], 30);
+    EXPECT_EQ(load.Template->Document["music"]["track"], 3);
 }
 
 }  // namespace

@@ -88,6 +88,9 @@ GameServices::GameServices(const GameSetup& setup)
       _attacker(_selector.Data, _engine.Clocks, _levelAnalytic),
       _enemyRandom(_engine.Randomness),
       _enemies(EnemiesAIServices{_engine.Timers, _enemyRandom, _levelEnemyCustomer, _selector}),
+      _bonusParts(BonusServices{_engine.Clocks, _engine.Timers, _engine.Tweens, _engine.Updates, _engine.Randomness,
+                                _levelCustomer, setup.Feedback}),
+      _bonusExecutor(_selector, _levelAnalytic),
       _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _zlBridge),
       _hud(BuildHud(setup)),
       _iapRestorer(setup.Publisher.Hub, setup.Content.Economy.NoAds.Product, _storage),
@@ -103,6 +106,7 @@ GameServices::GameServices(const GameSetup& setup)
     _levelBuilder.AddPartsBuilder(_hitAreas);
     _levelBuilder.AddPartsBuilder(_enemies);
     _levelBuilder.AddPartsBuilder(_tutorSetups);
+    _levelBuilder.AddPartsBuilder(_bonusParts);
     _levelBuilder.AddPartsBuilder(_debugLevelParts);
     BuildScreens(setup);
     ConnectPointer();

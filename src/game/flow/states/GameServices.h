@@ -25,6 +25,7 @@
 #include "game/ai/LevelEnemyCustomer.h"
 #include "game/analytics/LevelAnalytic.h"
 #include "game/bonuses/BonusExecutor.h"
+#include "game/bonuses/LevelBonusesBuilder.h"
 #include "game/control/CellsAttacker.h"
 #include "game/control/CellsSelector.h"
 #include "game/control/LevelTutorSetupBuilder.h"
@@ -229,6 +230,7 @@ public:
     const LevelLootActivator& LootActivator() const { return *_lootActivator; }
     NoadsWindowUI& NoadsWindow() const { return *_noadsWindow; }
     NoAdsMenuButtonUI& NoAdsMenuButton() const { return *_noAdsButton; }
+    BonusExecutor& Bonuses() { return _bonusExecutor; }
 
 private:
     static MutantFactoryConfig MakeStackTemplates(Scene& templates);
@@ -253,7 +255,6 @@ private:
     MonoTimer _interTimer;
     IntersitialAdDispatcher _intersitialDispatcher;
     PellAds _pellAds;
-    BonusExecutor _bonusExecutor;
 
     LevelCustomer _levelCustomer;
     LevelEnemyCustomer _levelEnemyCustomer;
@@ -270,6 +271,8 @@ private:
     EngineRandomSource _enemyRandom;
     EnemiesAIPartsBuilder _enemies;
     LevelTutorSetupBuilder _tutorSetups;
+    LevelBonusesBuilder _bonusParts;
+    BonusExecutor _bonusExecutor;
 
     ZLAdsBridge _zlBridge;
     IHudAdsBridge& _adsBridge;

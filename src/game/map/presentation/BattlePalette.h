@@ -29,6 +29,13 @@ struct BattlePalette {
     Color LootMetal = Color::FromHex(0xFFC83D);  // a chest's bands and lock, coins
     Color LootCloth = Color::FromHex(0xC99A5B);  // a pouch
     Color LootCord = Color::FromHex(0x7A4A22);   // a pouch's cord, a coin's rim
+    Color BonusBomb = Color::FromHex(0x2B2D42);    // the bomb
+    Color BonusFuse = Color::FromHex(0x8D6E4C);
+    Color BonusFire = Color::FromHex(0xFF7A1A);    // its spark and burst
+    Color BonusSpark = Color::FromHex(0xFFE66D);
+    Color BonusGrowth = Color::FromHex(0x3DDC84);  // growth arrows, magic and boost fields
+    Color BonusIce = Color::FromHex(0xA8E6FF, 0xCC);   // the ice on a frozen cell
+    Color BonusPoison = Color::FromHex(0x7BC950, 0xB0); // the poison cloud
 };
 
 }  // namespace cf

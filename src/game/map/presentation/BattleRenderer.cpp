@@ -21,6 +21,8 @@
 #include "game/map/presentation/LevelViews.h"
 #include "game/map/presentation/MapCellPresenter.h"
 #include "game/map/presentation/ObstaclesView.h"
+#include "game/map/presentation/BonusFigure.h"
+#include "game/map/presentation/BonusPainter.h"
 #include "game/map/presentation/LootFigure.h"
 #include "game/map/presentation/LootPainter.h"
 #include "game/map/presentation/ParticlePainter.h"
@@ -402,6 +404,14 @@ void BattleRenderer::DrawStanding(ShapePen& pen, const ScreenProjector& projecto
         if (loot[i]->Owner().ActiveInHierarchy())
             _items.push_back({projector.ProjectUpright(loot[i]->Owner().Position()).z, ItemKind::Loot, i});
     }
+    static const std::vector<const BonusFigure*> noBonuses;
+    const auto& bonuses = _views.Bonuses() ? _views.Bonuses()->Figures() : noBonuses;
+    for (std::uint32_t i = 0; i < bonuses.size(); ++i) {
+        if (!bonuses[i]->Owner().ActiveInHierarchy()) continue;
+        // A glow on the ground lies under the stack of its cell.
+        const float bias = BonusPainter::IsFlat(*bonuses[i]) ? 1.0f : 0.0f;
+        _items.push_back({projector.ProjectUpright(bonuses[i]->Owner().Position()).z + bias, ItemKind::Bonus, i});
+    }
     const auto& particles = _particles.Particles();
     for (std::uint32_t i = 0; i < particles.size(); ++i) {
         // Ground rings lie under everything; emoji pop over everything, labels included.
@@ -419,6 +429,9 @@ void BattleRenderer::DrawStanding(ShapePen& pen, const ScreenProjector& projecto
                 break;
             case ItemKind::Particle: ParticlePainter::Paint(pen, projector, particles[item.Index], style); break;
             case ItemKind::Loot: LootPainter::Paint(pen, projector, *loot[item.Index], style); break;
+            case ItemKind::Bonus:
+                BonusPainter::Paint(pen, projector, *bonuses[item.Index], style, _time.Now(Clock::Game));
+                break;
             case ItemKind::Cell: break;
         }
     }

@@ -67,7 +67,7 @@ public:
     const std::vector<LabelBox>& Labels() const { return _labels; }
 
 private:
-    enum class ItemKind : std::uint8_t { Cell, Unit, Fallen, Block, Particle, Loot };
+    enum class ItemKind : std::uint8_t { Cell, Unit, Fallen, Block, Particle, Loot, Bonus };
     struct Item {
         float Depth;
         ItemKind Kind;

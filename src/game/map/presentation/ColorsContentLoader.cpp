@@ -26,7 +26,7 @@ constexpr std::array<std::pair<std::string_view, Color CellMaterialData::*>, 6> 
     {"uiBar", &CellMaterialData::UIBarColor},
 }};
 
-constexpr std::array<std::pair<std::string_view, Color BattlePalette::*>, 21> BATTLE_FIELDS{{
+constexpr std::array<std::pair<std::string_view, Color BattlePalette::*>, 28> BATTLE_FIELDS{{
     {"groundTop", &BattlePalette::GroundTop},
     {"groundBottom", &BattlePalette::GroundBottom},
     {"groundPattern", &BattlePalette::GroundPattern},
@@ -42,6 +42,13 @@ constexpr std::array<std::pair<std::string_view, Color BattlePalette::*>, 21> BA
     {"lootMetal", &BattlePalette::LootMetal},
     {"lootCloth", &BattlePalette::LootCloth},
     {"lootCord", &BattlePalette::LootCord},
+    {"bonusBomb", &BattlePalette::BonusBomb},
+    {"bonusFuse", &BattlePalette::BonusFuse},
+    {"bonusFire", &BattlePalette::BonusFire},
+    {"bonusSpark", &BattlePalette::BonusSpark},
+    {"bonusGrowth", &BattlePalette::BonusGrowth},
+    {"bonusIce", &BattlePalette::BonusIce},
+    {"bonusPoison", &BattlePalette::BonusPoison},
     {"obstacleSide", &BattlePalette::ObstacleSide},
     {"labelText", &BattlePalette::LabelText},
     {"labelOutline", &BattlePalette::LabelOutline},

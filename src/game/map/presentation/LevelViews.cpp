@@ -12,6 +12,7 @@
 #include "game/map/presentation/BattleRenderer.h"
 #include "game/map/presentation/CellExplosion.h"
 #include "game/map/presentation/MapCellPresenter.h"
+#include "game/map/presentation/BonusFigure.h"
 #include "game/map/presentation/LootFigure.h"
 #include "game/map/presentation/MapCellVfx.h"
 #include "game/map/presentation/ObstaclesView.h"
@@ -62,6 +63,7 @@ void LevelViews::Forget() {
     _units.clear();
     _loot.clear();
     _obstacles = nullptr;
+    _bonusFigures = nullptr;
 }
 
 void LevelViews::BuildParts(Level& level, const LevelTemplate& levelTemplate) {
@@ -90,6 +92,7 @@ void LevelViews::BuildParts(Level& level, const LevelTemplate& levelTemplate) {
         }
     }
     _obstacles = &root.AddComponent<ObstaclesView>(levelTemplate.Obstacles);
+    _bonusFigures = &root.AddComponent<BonusFigures>();
 
     Level* built = &level;
     level.MutantFactory()

@@ -9,6 +9,7 @@
 namespace cf {
 
 class BattleEffects;
+class BonusFigures;
 class CellsColorsScheme;
 class Level;
 class LootFigure;
@@ -43,6 +44,8 @@ public:
     const ObstaclesView* Obstacles() const { return _obstacles; }
     // The loot lying on the level's cells (put there by part builders registered before this).
     const std::vector<const LootFigure*>& Loot() const { return _loot; }
+    // The bonus figures alive on the level; null before the first build.
+    const BonusFigures* Bonuses() const { return _bonusFigures; }
 
     // Every stack view lists itself here; public for stacks given a view some other way.
     void AddUnitView(MutantGrowthView& view);
@@ -62,6 +65,7 @@ private:
     std::vector<MutantGrowthView*> _units;
     std::vector<const LootFigure*> _loot;
     const ObstaclesView* _obstacles = nullptr;
+    const BonusFigures* _bonusFigures = nullptr;
     // Ends the lists' ties to the objects when this goes first.
     Lifetime _lifetime;
 };

@@ -20,6 +20,7 @@
 #include "game/ai/EnemyTuning.h"
 #include "game/fixtures/BattleFixture.h"
 #include "game/economy/EconomySettings.h"
+#include "game/frontend/hud/AdOverlayUI.h"
 #include "game/economy/PlayerMutantsStorage.h"
 #include "game/economy/SkinLockers.h"
 #include "game/flow/states/GameServices.h"
@@ -155,6 +156,15 @@ public:
     void Tap(const UiButton& button) { Tap(ScreenPoint(button)); }
 
     EventPump& Events() { return runtime->GetPlatform().Events(); }
+
+    // The advert that is open plays out and is closed as soon as it may, as a player would.
+    void WatchAdvert() {
+        AdOverlayUI& advert = *game->HeadsUpDisplay().AdOverlay;
+        ASSERT_TRUE(advert.IsShowing());
+        RunFor(advert.Remaining() + 0.5);
+        Tap(advert.CloseButton());
+        RunFor(0.5);
+    }
 
     FlowOptions options;
     // Declared so that the runtime outlives everything built in it.

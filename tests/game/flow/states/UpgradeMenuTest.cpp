@@ -57,14 +57,6 @@ struct MenuWorld : FlowWorld {
 
     // Taps the map somewhere no interface covers, beside the player's cell.
     void TapMap() { Tap(ScreenPoint(Cell("home")) + glm::vec2(150.0f, 0.0f)); }
-    // The advert that is open plays out and is closed as soon as it may be.
-    void WatchAdvert() {
-        AdOverlayUI& advert = *game->HeadsUpDisplay().AdOverlay;
-        ASSERT_TRUE(advert.IsShowing());
-        RunFor(advert.Remaining() + 0.5);
-        Tap(advert.CloseButton());
-        RunFor(0.5);
-    }
 
     ScopedValue<double> upgradeStart{DVR::UPGRADE_START, 3.0};
     std::vector<std::string> readyQueries;  // the places asked about with a yes, in order

@@ -1,0 +1,19 @@
+#include "game/bonuses/BaseBonusView.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/map/MapCell.h"
+
+namespace cf {
+
+void BaseBonusView::SetCell(MapCell& cell) {
+    _cell = Handle<MapCell>(&cell, cell.Object().GetLifetime());
+    cell.SetBonus(this);
+    _isActive.SetValue(true);
+}
+
+void BaseBonusView::LeaveCell() {
+    MapCell* cell = _cell.Get();
+    if (cell && cell->CurrentBonus() == this) cell->SetBonus(nullptr);
+}
+
+}  // namespace cf

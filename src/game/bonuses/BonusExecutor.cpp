@@ -1,0 +1,101 @@
+#include "game/bonuses/BonusExecutor.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/ads/ZLAdsManager.h"
+#include "game/analytics/LevelAnalytic.h"
+#include "game/bonuses/BaseBonusConfig.h"
+#include "game/bonuses/BaseBonusView.h"
+#include "game/bonuses/IBonusWindow.h"
+#include "game/bonuses/LevelBonuses.h"
+#include "game/control/CellsSelector.h"
+#include "game/map/MapCell.h"
+
+namespace cf {
+
+BonusExecutor::BonusExecutor(CellsSelector& selector, LevelAnalytic& analytic) : _selector(selector), _analytic(analytic) {
+    _selector.CellTap()
+        .Subscribe([this](MapCell* const& cell) {
+            if (cell) BonusTapHandler(cell->CurrentBonus());
+        })
+        .AddTo(_lifetime);
+}
+
+void BonusExecutor::SetWindow(IBonusWindow& window) {
+    _windowUI = &window;
+    window.Clicked()
+        .Subscribe([this](const Unit&) {
+            if (LevelBonuses* bonuses = CurrentBonuses()) BonusTapHandler(bonuses->CurrentBonus());
+        })
+        .AddTo(_lifetime);
+    window.TimerOver()
+        .Subscribe([this](const Unit&) {
+            if (LevelBonuses* bonuses = CurrentBonuses()) {
+                if (BaseBonusView* current = bonuses->CurrentBonus()) current->Deactivate();
+            }
+            if (_windowUI) _windowUI->Close();
+        })
+        .AddTo(_lifetime);
+}
+
+void BonusExecutor::LevelBonusesChanged(ILevelBonuses* levelBonuses) {
+    auto* bonuses = dynamic_cast<LevelBonuses*>(levelBonuses);
+    _currentBonuses = bonuses ? Handle<LevelBonuses>(bonuses, bonuses->Owner().GetLifetime()) : Handle<LevelBonuses>();
+    if (!bonuses) return;
+    Lifetime& levelLifetime = bonuses->Owner().GetLifetime();
+    const LifetimeToken alive = _lifetime.Token();
+    bonuses->BonusSpawned()
+        .Subscribe([this, alive, bonuses](const SpawnedBonus& spawned) {
+            if (!alive.IsAlive()) return;
+            Report(BonusEvent::Kind::Spawned, *spawned.View, false);
+            if (!spawned.Config->DontShowOnUI() && _windowUI) _windowUI->ShowBonus(*spawned.Config, bonuses->BonusDuration());
+        })
+        .AddTo(levelLifetime);
+    bonuses->TraitSpawned()
+        .Subscribe([this, alive, bonuses](const SpawnedBonus& spawned) {
+            if (!alive.IsAlive()) return;
+            Report(BonusEvent::Kind::Spawned, *spawned.View, true);
+            if (_windowUI) _windowUI->ShowTrait(*spawned.Config, bonuses->TraitDuration());
+        })
+        .AddTo(levelLifetime);
+    bonuses->BonusClicked()
+        .Subscribe([this, alive](BaseBonusView* const& view) {
+            if (alive.IsAlive()) BonusTapHandler(view);
+        })
+        .AddTo(levelLifetime);
+    bonuses->BonusDeactivated()
+        .Subscribe([this, alive](BaseBonusView* const& view) {
+            if (!alive.IsAlive()) return;
+            // An expiry is announced twice (by the schedule, then by the view going inactive).
+            if (view && view != _taking && !_expired.Refers(view)) {
+                _expired = Handle<BaseBonusView>(view, view->Owner().GetLifetime());
+                Report(BonusEvent::Kind::Expired, *view, false);
+            }
+            if (_windowUI) _windowUI->Close();
+        })
+        .AddTo(levelLifetime);
+}
+
+void BonusExecutor::BonusTapHandler(BaseBonusView* bonus) {
+    if (!bonus || !bonus->IsActive().Value()) return;
+    const char* placement = bonus->Type() == BonusType::Multiply ? GROWTH_PLACEMENT : BONUS_PLACEMENT;
+    Handle<BaseBonusView> tapped(bonus, bonus->Owner().GetLifetime());
+    const LifetimeToken alive = _lifetime.Token();
+    ZLAdsManager::showRewarded(placement, [this, alive, tapped](bool success) {
+        BaseBonusView* view = tapped.Get();
+        if (!success || !alive.IsAlive() || !view || !view->IsActive().Value()) return;
+        if (_windowUI) _windowUI->Close();
+        const BonusType type = view->Type();
+        Report(BonusEvent::Kind::Taken, *view, false);
+        _taking = view;
+        view->Activate();
+        _taking = nullptr;
+        _analytic.TrackBonus(type);
+    });
+}
+
+void BonusExecutor::Report(BonusEvent::Kind kind, const BaseBonusView& view, bool trait) {
+    const MapCell* cell = view.Cell();
+    _events.OnNext(BonusEvent{kind, view.Type(), cell ? cell->Name() : std::string(), trait});
+}
+
+}  // namespace cf

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace cf {
+
+class IBattleFeedback;
+class LevelCustomer;
+class Random;
+class Scheduler;
+class Time;
+class TweenRunner;
+class UpdateList;
+
+// What the bonus kinds act with. The random source is the rules' own (where a bomb lands is part
+// of the game); the sounds go through the battle's feedback. All must outlive every level.
+struct BonusServices {
+    const Time& Clocks;
+    Scheduler& Timers;
+    TweenRunner& Tweens;
+    UpdateList& Updates;
+    Random& Randomness;
+    LevelCustomer& Customer;
+    IBattleFeedback& Feedback;
+};
+
+}  // namespace cf

@@ -1,0 +1,87 @@
+#include "game/bonuses/LevelBonuses.h"
+
+#include "engine/core/Random.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/SceneObject.h"
+#include "game/bonuses/BaseBonusConfig.h"
+#include "game/bonuses/BaseBonusView.h"
+#include "game/flow/DVR.h"
+
+namespace cf {
+
+LevelBonuses::LevelBonuses(Level& level, Scheduler& timers, Random& random, float bonusDuration,
+                           std::vector<std::unique_ptr<BaseBonusConfig>> bonuses, float traitDuration,
+                           std::vector<std::unique_ptr<BaseBonusConfig>> traits)
+    : _level(level),
+      _timers(timers),
+      _random(random),
+      _bonusDuration(bonusDuration),
+      _bonuses(std::move(bonuses)),
+      _traitDuration(traitDuration),
+      _traits(std::move(traits)) {}
+
+LevelBonuses::~LevelBonuses() = default;
+
+float LevelBonuses::BonusInterval() { return static_cast<float>(DVR::RW_INTERVAL_MOD) * INTERVAL_SECONDS; }
+
+void LevelBonuses::StartCount() {
+    if (_started) return;
+    _started = true;
+    SetTimer(FIRST_ATTEMPT_SECONDS);
+}
+
+void LevelBonuses::SetTimer(float seconds) {
+    _timer.Dispose();
+    _timer = _timers.After(Clock::Game, seconds, [this] { SpawnBonus(); });
+}
+
+void LevelBonuses::SpawnBonus() {
+    for (const auto& config : _bonuses) {
+        if (!config->CanSpawn(_level)) continue;
+        Spawn(*config, _bonusDuration, false);
+        SetTimer(BonusInterval());
+        return;
+    }
+    // Nothing can spawn: the schedule ends for this level.
+}
+
+void LevelBonuses::ActivateTrait() {
+    if (_traits.empty()) return;
+    BaseBonusConfig& config = *_traits[static_cast<std::size_t>(_random.Range(0, static_cast<int>(_traits.size())))];
+    if (!config.DontShowOnUI()) Spawn(config, _traitDuration, true);
+}
+
+void LevelBonuses::Spawn(BaseBonusConfig& config, float duration, bool isTrait) {
+    BaseBonusView* view = config.Spawn(_level);
+    if (!view) return;
+    SceneObject& object = view->Owner();
+    object.SetParent(&Owner(), true);
+    _currentBonus = Handle<BaseBonusView>(view, object.GetLifetime());
+    (isTrait ? _traitSpawned : _bonusSpawned).OnNext(SpawnedBonus{view, &config});
+    Lifetime& viewLifetime = object.GetLifetime();
+    view->Clicked().Subscribe([this](BaseBonusView* const& clicked) { _bonusClicked.OnNext(clicked); }).AddTo(viewLifetime);
+    view->IsActive()
+        .Subscribe([this, fired = false](const bool& active) mutable {
+            if (active || fired) return;
+            fired = true;
+            BaseBonusView* current = _currentBonus.Get();
+            _currentBonus = {};
+            _bonusDeactivated.OnNext(current);
+        })
+        .AddTo(viewLifetime);
+    if (config.DontShowOnUI()) _timers.After(Clock::Game, duration, [this] { DeactivateBonus(); }).AddTo(viewLifetime);
+}
+
+void LevelBonuses::DeactivateBonus() {
+    BaseBonusView* current = _currentBonus.Get();
+    if (!current) return;
+    _bonusDeactivated.OnNext(current);
+    current->Deactivate();
+}
+
+void LevelBonuses::OnDestroy() {
+    _timer.Dispose();
+    DeactivateBonus();
+}
+
+}  // namespace cf
