@@ -118,9 +118,10 @@ TEST_F(WindowGameTest, AScriptedTapStartsTheLevelAndADragGivesAnOrder) {
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// The bot wins the first level in about 33 s of play, as it does headless with the same seed.
 TEST_F(WindowGameTest, ABotPlaysTheFirstLevelToItsEndInTheWindow) {
     Start(WindowGameSettings{.Bot = "greedy"});
-    EXPECT_TRUE(RunUntil("PreResultState"));
+    EXPECT_TRUE(RunUntil("PreResultState", 60 * 45));
 }
 
 // A level with no enemy cell is won at the start of play; the window's game must go on to the
