@@ -22,6 +22,7 @@
 #include "engine/runtime/Runtime.h"
 #include "framework/storage/IStorageProperty.h"
 #include "game/flow/DVR.h"
+#include "game/flow/TuningValue.h"
 #include "publisher/PublisherServices.h"
 
 namespace {
@@ -179,6 +180,8 @@ int main(int argc, char** argv) {
         return ValidateContent(options.validateContentPath.empty() ? content : std::filesystem::path(options.validateContentPath));
     if (options.demo) return RunDemo(options, content);
 
+    // From here on the game is being built: nothing may read the tuning before it is filled.
+    TuningReads::ExpectFill();
     // The game never starts on content with problems; what it plays on is the load checked.
     const GameContentLoad loaded = GameContentLoader::Load(content);
     if (const auto problems = ContentValidator::Validate(content, loaded); !problems.empty()) {

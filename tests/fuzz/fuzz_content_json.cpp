@@ -1,6 +1,5 @@
 // The readers of authored JSON content, on any bytes: each must report problems, never crash.
-// (The skins reader builds the skins' scene objects as it reads, so it needs the game around it
-// and is left to the content tests.)
+// (The skins list has a target of its own, fuzz_skins_json.)
 #include <string>
 #include <vector>
 

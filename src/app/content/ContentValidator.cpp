@@ -9,7 +9,7 @@
 #include "app/content/ContentFiles.h"
 #include "app/content/GameContentLoader.h"
 #include "game/economy/EconomyContent.h"
-#include "game/economy/PlayerMutantsStorageLoader.h"
+#include "game/economy/SkinsContent.h"
 #include "game/frontend/hud/HudContent.h"
 #include "game/frontend/localization/LocalizationContent.h"
 #include "game/map/presentation/ColorsContentLoader.h"
@@ -46,7 +46,7 @@ std::vector<std::string> ContentValidator::Validate(const std::filesystem::path&
         problems.push_back(std::move(problem));
     for (std::string& problem : StacksConfigLoader::Load(contentDir / ContentFiles::STACKS).Problems)
         problems.push_back(std::move(problem));
-    for (std::string& problem : PlayerMutantsStorageLoader::Load(contentDir / ContentFiles::SKINS).Problems)
+    for (std::string& problem : SkinsContent::Load(contentDir / ContentFiles::SKINS).Problems)
         problems.push_back(std::move(problem));
     for (std::string& problem : HudContent::Load(contentDir).Problems) problems.push_back(std::move(problem));
     EconomyContentLoad economy = EconomyContent::Load(contentDir);

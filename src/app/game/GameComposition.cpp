@@ -4,11 +4,16 @@
 #include "app/game/EventLog.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/Runtime.h"
+#include "game/flow/TuningValue.h"
 
 namespace cf {
 
 GameComposition::GameComposition(const GameContent& content, const std::filesystem::path& contentDir, bool offline)
-    : _content(content), _assets(contentDir), _network(offline) {}
+    : _content(content), _assets(contentDir), _network(offline) {
+    // The game is being composed; its tuning is filled once the publisher's remote values are
+    // in, and nothing may read it before.
+    TuningReads::ExpectFill();
+}
 
 GameSetup GameComposition::Setup(Runtime& runtime, PrefsStore& prefs, PublisherServices& publisher,
                                  IBattleFeedback& feedback) {

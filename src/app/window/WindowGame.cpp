@@ -65,7 +65,7 @@ WindowGame::WindowGame(Runtime& runtime, const GameContent& content, PrefsStore&
                  PlatformHooks{.OpenUrl = [](const std::string& url) { return OpenUrl(url); },
                                .Quit = [&runtime] { runtime.Quit(); },
                                .Vibrate = [] { Vibrator::Vibrate(HapticPattern::MediumImpact); }}),
-      _view(runtime.GetTime(), runtime.GetRandom(), runtime.Updates(), runtime.Tweens(),
+      _view(runtime.GetTime(), runtime.PresentationRandom(), runtime.Updates(), runtime.Tweens(),
             BattleViewContent::Load(_settings.ContentDir)),
       _saveNotice(prefs, SaveNoticeText, _composition.Assets().Hud.Palette.TextOutline,
                   _composition.Assets().Hud.Palette.TextLight) {

@@ -5,8 +5,9 @@
 
 namespace cf {
 
-// The run's one source of randomness. Seeded once (from --seed); the same seed gives the same
-// sequence, which keeps headless runs and tests repeatable.
+// A source of randomness. Seeded once (from --seed); the same seed gives the same sequence,
+// which keeps headless runs and tests repeatable. A run has two: the rules' and presentation's
+// (see Runtime), so drawing never changes the game.
 class Random {
 public:
     explicit Random(std::uint64_t seed = 1) : _engine(seed) {}

@@ -83,6 +83,7 @@ public:
 
 private:
     static constexpr std::size_t SPRITE_CAPACITY = 512;
+    static constexpr std::size_t SPRITE_BUDGET_BYTES = 16u << 20;
 
     Renderer(SdlPtr<SDL_Renderer> renderer, SdlPtr<SDL_Surface> target);
     void ClearNow();
@@ -90,7 +91,7 @@ private:
 
     SdlPtr<SDL_Surface> _target;  // off-screen pixels; outlives the renderer that draws on it
     SdlPtr<SDL_Renderer> _renderer;
-    SpriteCache _sprites{SPRITE_CAPACITY, true};  // destroyed before the renderer its textures are on
+    SpriteCache _sprites{SPRITE_CAPACITY, true, SPRITE_BUDGET_BYTES};  // destroyed before the renderer its textures are on
     bool _spritesSupported = false;
     bool _software = false;
     ShapeBatch _pending;

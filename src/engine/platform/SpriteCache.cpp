@@ -12,9 +12,29 @@ namespace cf {
 
 bool SpriteCache::Supported(Renderer& renderer) { return SDL_RenderTargetSupported(renderer.Raw()) == SDL_TRUE; }
 
+namespace {
+
+std::size_t BytesOf(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u; }
+
+}  // namespace
+
+void SpriteCache::Clear() {
+    _entries.clear();
+    _bytes = 0;
+}
+
+void SpriteCache::Drop(std::uint64_t key) {
+    if (const auto found = _entries.find(key); found != _entries.end()) Erase(found);
+}
+
+void SpriteCache::Erase(Entries::iterator entry) {
+    if (entry->second.Image) _bytes -= BytesOf(entry->second.Image->Size());
+    _entries.erase(entry);
+}
+
 const Texture* SpriteCache::Find(Renderer& renderer, std::uint64_t key) {
     if (_owner != renderer.Raw()) {
-        _entries.clear();
+        Clear();
         _owner = renderer.Raw();
     }
     const auto found = _entries.find(key);
@@ -23,19 +43,27 @@ const Texture* SpriteCache::Find(Renderer& renderer, std::uint64_t key) {
     return found->second.Image.get();
 }
 
-void SpriteCache::EvictOldest() {
+bool SpriteCache::EvictOldest() {
     auto oldest = _entries.end();
     for (auto it = _entries.begin(); it != _entries.end(); ++it) {
         if (it->second.LastUsed == _frame) continue;
         if (oldest == _entries.end() || it->second.LastUsed < oldest->second.LastUsed) oldest = it;
     }
-    if (oldest != _entries.end()) _entries.erase(oldest);
+    if (oldest == _entries.end()) return false;
+    Erase(oldest);
+    return true;
+}
+
+void SpriteCache::MakeRoom(std::size_t bytes) {
+    while (_entries.size() >= _capacity || (!_entries.empty() && _bytes + bytes > _budgetBytes)) {
+        if (!EvictOldest()) return;
+    }
 }
 
 bool SpriteCache::Begin(Renderer& renderer, std::uint64_t key, glm::ivec2 size, bool opaque) {
     (void)key;
     if (size.x <= 0 || size.y <= 0) return false;
-    if (_entries.size() >= _capacity) EvictOldest();
+    MakeRoom(BytesOf(size));
     SDL_Renderer* raw = renderer.Raw();
     _making.reset(SDL_CreateTexture(raw, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
     if (!_making) {
@@ -60,8 +88,10 @@ const Texture* SpriteCache::End(Renderer& renderer, std::uint64_t key, glm::ivec
     SDL_SetRenderTarget(renderer.Raw(), _previousTarget);
     if (!pixels.empty()) Straighten(renderer, size, pixels);
     ++_painted;
+    Drop(key);
     Entry& entry = _entries[key];
     entry.Image = std::make_unique<Texture>(std::move(_making), size);
+    _bytes += BytesOf(size);
     entry.LastUsed = _frame;
     return entry.Image.get();
 }

@@ -25,7 +25,10 @@ class Renderer;
 // triangle through a scratch surface, so a body of a few hundred soft-edged triangles costs far
 // more to fill every frame than to copy as one image. A sprite is found by a key that names
 // everything it shows; missing ones are painted on demand, and the least recently used go when
-// the cache is full.
+// the cache is full: when it holds `capacity` sprites, or when a new one would take its pixels
+// past `budgetBytes` (a few screen-sized sprites weigh as much as a thousand small ones). Sprites
+// drawn in the current frame are never dropped, so a frame that needs more than the budget
+// holds it only until later frames need less.
 //
 // Blending into a clear sprite leaves its partly covered pixels premultiplied by their cover, so
 // soft edges come out darker than drawn straight on the screen. A cache made with `straight`
@@ -37,9 +40,11 @@ class Renderer;
 class SpriteCache {
 public:
     static constexpr std::size_t DEFAULT_CAPACITY = 1536;
+    static constexpr std::size_t DEFAULT_BUDGET_BYTES = 24u << 20;
 
-    explicit SpriteCache(std::size_t capacity = DEFAULT_CAPACITY, bool straight = false)
-        : _capacity(capacity), _straight(straight) {}
+    explicit SpriteCache(std::size_t capacity = DEFAULT_CAPACITY, bool straight = false,
+                         std::size_t budgetBytes = DEFAULT_BUDGET_BYTES)
+        : _capacity(capacity), _budgetBytes(budgetBytes), _straight(straight) {}
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
@@ -60,10 +65,13 @@ public:
 
     // Starts a frame: sprites used from now on count as recent.
     void NextFrame() { ++_frame; }
-    void Clear() { _entries.clear(); }
+    void Clear();
     // Forgets one sprite (one whose look is gone for good); nothing when it is not there.
-    void Drop(std::uint64_t key) { _entries.erase(key); }
+    void Drop(std::uint64_t key);
     std::size_t Size() const { return _entries.size(); }
+    // The pixels of every sprite held, 4 bytes each.
+    std::size_t Bytes() const { return _bytes; }
+    std::size_t BudgetBytes() const { return _budgetBytes; }
     // Sprites painted so far (misses), for tests and tuning.
     std::size_t Painted() const { return _painted; }
 
@@ -72,17 +80,24 @@ private:
         std::unique_ptr<Texture> Image;
         std::uint64_t LastUsed = 0;
     };
+    using Entries = std::unordered_map<std::uint64_t, Entry>;
 
     const Texture* Find(Renderer& renderer, std::uint64_t key);
     bool Begin(Renderer& renderer, std::uint64_t key, glm::ivec2 size, bool opaque);
     const Texture* End(Renderer& renderer, std::uint64_t key, glm::ivec2 size);
-    void EvictOldest();
+    // Makes room for a sprite of `bytes`; stops early when every sprite held was used this frame.
+    void MakeRoom(std::size_t bytes);
+    // False when every sprite held was used this frame.
+    bool EvictOldest();
+    void Erase(Entries::iterator entry);
     void ReadBack(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels);
     void Straighten(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels);
 
     std::size_t _capacity;
+    std::size_t _budgetBytes;
+    std::size_t _bytes = 0;
     bool _straight;
-    std::unordered_map<std::uint64_t, Entry> _entries;
+    Entries _entries;
     SdlPtr<SDL_Texture> _making;       // the sprite being painted
     SDL_Texture* _previousTarget = nullptr;
     std::uint64_t _frame = 0;

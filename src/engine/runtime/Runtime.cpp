@@ -11,6 +11,8 @@
 namespace cf {
 namespace {
 const Color BACKGROUND = Color::FromHex(0x1F2433);
+// Moves presentation's stream away from the rules' for the same seed (the golden ratio's bits).
+constexpr std::uint64_t PRESENTATION_STREAM = 0x9E3779B97F4A7C15ull;
 }
 
 std::unique_ptr<Runtime> Runtime::Create(const RuntimeOptions& options) {
@@ -22,7 +24,8 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeOptions& options) {
 }
 
 Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<Platform> platform)
-    : _options(options), _platform(std::move(platform)), _random(options.Seed) {
+    : _options(options), _platform(std::move(platform)), _random(options.Seed),
+      _presentationRandom(options.Seed ^ PRESENTATION_STREAM) {
     _services = std::make_unique<ScopedEngineServices>(EngineServices{
         .time = &_time,
         .random = &_random,

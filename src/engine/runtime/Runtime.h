@@ -37,7 +37,7 @@ struct RuntimeOptions {
     }
 };
 
-// One run of the engine: the clocks, the random source, the frame loop with its per-frame
+// One run of the engine: the clocks, the random sources (the rules' and presentation's), the frame loop with its per-frame
 // callbacks, timers, routines and tweens, the scene, and the platform (window or headless).
 // Made once by the composition root; everything the game builds lives inside its lifetime.
 // Installs itself as the current EngineServices while it lives.
@@ -55,7 +55,12 @@ public:
     ~Runtime();
 
     Time& GetTime() { return _time; }
+    // The rules' random source: the enemy's choices and anything else that changes the game.
     Random& GetRandom() { return _random; }
+    // Presentation's own source (shakes, particles, confetti, emoji, flying coins), seeded from
+    // the same seed on another stream: however much the window draws, the rules' sequence is
+    // the one a headless run of the seed sees.
+    Random& PresentationRandom() { return _presentationRandom; }
     UpdateList& Updates() { return _updates; }
     Scheduler& GetScheduler() { return _scheduler; }
     TweenRunner& Tweens() { return _tweens; }
@@ -95,9 +100,10 @@ private:
     std::unique_ptr<ScopedEngineServices> _services;
     Time _time;
     Random _random;
+    Random _presentationRandom;
     UpdateList _updates;
     Scheduler _scheduler{_time};
-    TweenRunner _tweens{_random, _time};
+    TweenRunner _tweens{_presentationRandom, _time};
     Scene _scene;
     FrameLoop _loop{_time, _updates, _scheduler};
     Subject<bool> _paused;

@@ -32,17 +32,17 @@ void LevelEnemyCustomer::Init() {
     _difficultyService.SetWinstreakProperty(_gameStorage.WinStreak);
     // Decided anew at every calculation: the player's category may change between levels.
     _stopAttack.SetDynamicVarGetter([this] {
-        return _difficultyService.InHighSkillCategory() ? DVR::STOP_ATTACK_SKILLED_PLAYERS : DVR::STOP_ATTACK;
+        return _difficultyService.InHighSkillCategory() ? DVR::STOP_ATTACK_SKILLED_PLAYERS.Get() : DVR::STOP_ATTACK.Get();
     });
     SetupCounterAttack();
-    _dodges.SetDynamicVarGetter([] { return DVR::DODGE_PROBABILITY; });
+    _dodges.SetDynamicVarGetter([] { return DVR::DODGE_PROBABILITY.Get(); });
     SetupReaction(_dodges, _dodgesExtended, &PlayerDifficultyService::DodgeIncrease);
-    _defend.SetDynamicVarGetter([] { return DVR::DEFEND_PROBABILITY; });
+    _defend.SetDynamicVarGetter([] { return DVR::DEFEND_PROBABILITY.Get(); });
     SetupReaction(_defend, _defendExtended, &PlayerDifficultyService::DefendAttackIncrease);
 }
 
 void LevelEnemyCustomer::SetupCounterAttack() {
-    _counterAttacks.SetDynamicVarGetter([] { return DVR::COUNTER_ATTACK; });
+    _counterAttacks.SetDynamicVarGetter([] { return DVR::COUNTER_ATTACK.Get(); });
     auto increase = std::make_unique<DifficultyIncreaseEnemyProperty>();
     increase->SetBaseProperty(&_counterAttacks);
     increase->SetIncreaseCallback([this] { return _difficultyService.CounterAttackIncrease(); });

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "game/economy/PlayerMutantsStorageLoader.h"
 #include "game/economy/SkinLookComponent.h"
 #include "game/units/MutantUnit.h"
 
@@ -21,7 +22,7 @@ auto* FindSkin(Skins& skins, int id) {
 }  // namespace
 
 PlayerSkinData PlayerMutantsStorage::ClassicSkin() {
-    return PlayerSkinData(DEFAULT_SKIN_ID, LocalizationString(CLASSIC_NAME), SkinLook{}, std::make_unique<DefaultSkinLocker>());
+    return PlayerMutantsStorageLoader::Build(SkinContent::Classic());
 }
 
 PlayerMutantsStorage::PlayerMutantsStorage(std::vector<PlayerSkinData> mutants) : _mutants(std::move(mutants)) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/economy/PlayerSkinData.h"
+#include "game/economy/SkinsContent.h"
 
 namespace cf {
 
@@ -20,8 +21,8 @@ namespace cf {
 // the templates and the skin data it hands out live as long as it does.
 class PlayerMutantsStorage {
 public:
-    static constexpr int DEFAULT_SKIN_ID = 0;
-    static constexpr const char* CLASSIC_NAME = "skin_name_classic";  // text key of the classic skin
+    static constexpr int DEFAULT_SKIN_ID = SkinContent::DEFAULT_ID;
+    static constexpr const char* CLASSIC_NAME = SkinContent::CLASSIC_NAME;  // text key of the classic skin
 
     // The default skin as shipped: the classic look, never locked.
     static PlayerSkinData ClassicSkin();

@@ -11,18 +11,17 @@
 
 namespace cf {
 
-// The skins read, and every problem found ("skins.json: /skins/2/look/body: 'blob' is not one of
-// round, square, bean, star"). A skin with problems is left out and the others are kept; when
-// no default skin 0 is left, the classic skin stands first, so there is always one to wear.
+struct SkinContent;
+
+// The skins of content/skins.json made into the game's skin data, and every problem the reading
+// found (SkinsContentLoad says which skins are kept).
 struct PlayerMutantsStorageLoad {
     std::vector<PlayerSkinData> Skins;
     std::vector<std::string> Problems;
 };
 
-// Reads content/skins.json: {"skins": [{"id", "name" (text key), "icon" (sprite name,
-// optional), "look": {"body", "pattern", "patternColor", "accessory", "accessoryColor", "eyes"},
-// "locker": {"type": "default"} | {"type": "level", "defaultLevel", "unlockOnLocal" (text key)}}]}
-// in the order the game lists them. Colours are "#RRGGBB" or "#RRGGBBAA" and may be left out.
+// Reads content/skins.json (SkinsContent, whose header gives the format) and makes each skin
+// read into the game's data with its lock rule.
 class PlayerMutantsStorageLoader {
 public:
     PlayerMutantsStorageLoader() = delete;
@@ -30,6 +29,8 @@ public:
     static PlayerMutantsStorageLoad Load(const std::filesystem::path& path);
     static PlayerMutantsStorageLoad Parse(std::string_view text, std::string_view name);
     static PlayerMutantsStorageLoad FromJson(const nlohmann::json& document, std::string_view name);
+
+    static PlayerSkinData Build(const SkinContent& skin);
 };
 
 }  // namespace cf

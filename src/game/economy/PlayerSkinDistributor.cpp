@@ -11,7 +11,7 @@ PlayerSkinDistributor::PlayerSkinDistributor(PlayerMutantsStorage& playerConfig,
     : _playerConfig(playerConfig), _gameStorage(gameStorage) {}
 
 void PlayerSkinDistributor::Init() {
-    const SkinLevelPurposesSequence sequence(DVR::SKINS_SEQUENCE);
+    const SkinLevelPurposesSequence sequence(DVR::SKINS_SEQUENCE.Get());
     for (PlayerSkinData& skin : _playerConfig.Mutants()) {
         if (skin.SkinLocker().Type() != SkinLockerType::Level) continue;
         static_cast<LevelSkinLocker&>(skin.SkinLocker()).Init(sequence.GetLevelForSkin(skin.ID()));

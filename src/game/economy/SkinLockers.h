@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/economy/SkinLockerType.h"
 #include "game/frontend/localization/LocalizationString.h"
 
 namespace cf {
@@ -11,11 +12,6 @@ class GameStorage;
 
 // The lock rules of skins: when a skin may be had. Each skin owns its locker (a level-locked
 // skin's unlock level is its own), so a locker lives as long as the skin data it belongs to.
-
-enum class SkinLockerType : std::int32_t {
-    Default = 0,  // never locked; obtained in the shop
-    Level = 1,    // offered at the win of one level, in the shop after it
-};
 
 class BaseSkinLocker {
 public:

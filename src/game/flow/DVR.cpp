@@ -25,23 +25,32 @@ struct Range {
 
 template <class T>
 struct Field {
-    std::string_view Name;
-    T* Target;
+    TuningValue<T>* Target;
     T Default;
     std::optional<Range> Limits;
 };
 
 using AnyField = std::variant<Field<bool>, Field<double>, Field<std::int64_t>, Field<std::string>>;
 
+}  // namespace
+
+// DVR reaches the values past their read check: filling and listing are no readers.
 template <class T>
-AnyField Declare(std::string_view name, T& field) {
-    return Field<T>{name, &field, field, std::nullopt};
+T& DVR::Stored(TuningValue<T>& field) {
+    return field._value;
+}
+
+namespace {
+
+template <class T>
+AnyField Declare(TuningValue<T>& field) {
+    return Field<T>{&field, DVR::Stored(field), std::nullopt};
 }
 
 template <class T>
-AnyField Declare(std::string_view name, T& field, Range limits) {
+AnyField Declare(TuningValue<T>& field, Range limits) {
     static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
-    return Field<T>{name, &field, field, limits};
+    return Field<T>{&field, DVR::Stored(field), limits};
 }
 
 // Level indexes past any game's length; seconds up to a day; factors within a factor of 20.
@@ -53,50 +62,52 @@ constexpr Range CHANCE_INCREASE{-1.0, 1.0};
 // The variables in declaration order. Built during static initialisation, while every field still
 // holds the default written beside it in the header, so each default is written in one place.
 const std::vector<AnyField> FIELDS = {
-    Declare("ENABLE_GDPR", DVR::ENABLE_GDPR),
-    Declare("ENABLE_IDFA", DVR::ENABLE_IDFA),
-    Declare("UNIT_GROWTH", DVR::UNIT_GROWTH),
-    Declare("START_LEVEL", DVR::START_LEVEL, LEVEL_INDEX),
-    Declare("STOP_ATTACK", DVR::STOP_ATTACK),
-    Declare("INTS_REWARDS", DVR::INTS_REWARDS, SECONDS),
-    Declare("INTS_INTERVAL", DVR::INTS_INTERVAL, SECONDS),
-    Declare("UPGRADE_START", DVR::UPGRADE_START, LEVEL_INDEX),
-    Declare("ARROW_SNAPPING", DVR::ARROW_SNAPPING),
-    Declare("INTERNET_BLOCK", DVR::INTERNET_BLOCK),
-    Declare("LEVELEND_COINS", DVR::LEVELEND_COINS),
-    Declare("INTS_WINSCREEN", DVR::INTS_WINSCREEN, SECONDS),
-    Declare("STORAGE_LEVELS", DVR::STORAGE_LEVELS, LEVEL_INDEX),
-    Declare("COUNTER_ATTACK", DVR::COUNTER_ATTACK),
-    Declare("SKINS_SEQUENCE", DVR::SKINS_SEQUENCE),
-    Declare("LOCATION_MAGNET", DVR::LOCATION_MAGNET),
-    Declare("OUTLINE_ENABLED", DVR::OUTLINE_ENABLED),
-    Declare("RW_INTERVAL_MOD", DVR::RW_INTERVAL_MOD, FACTOR),
-    Declare("INTS_LEVEL_START", DVR::INTS_LEVEL_START, LEVEL_INDEX),
-    Declare("SUICIDE_INTERVAL", DVR::SUICIDE_INTERVAL, Range{1.0, SECONDS.High, true}),
-    Declare("DODGE_PROBABILITY", DVR::DODGE_PROBABILITY),
-    Declare("INTS_WHILE_WINNING", DVR::INTS_WHILE_WINNING),
-    Declare("DEFEND_PROBABILITY", DVR::DEFEND_PROBABILITY),
-    Declare("GROWTH_SPEED_FACTOR", DVR::GROWTH_SPEED_FACTOR, FACTOR),
-    Declare("END_INTS_LEVEL_START", DVR::END_INTS_LEVEL_START, LEVEL_INDEX),
-    Declare("MID_INTS_LEVEL_START", DVR::MID_INTS_LEVEL_START, LEVEL_INDEX),
-    Declare("NEIGHBOUR_ONLY_ATTACK", DVR::NEIGHBOUR_ONLY_ATTACK),
-    Declare("COUNTER_ATTACK_INT_OFF", DVR::COUNTER_ATTACK_INT_OFF),
-    Declare("ATTACK_INTERVAL_FACTOR", DVR::ATTACK_INTERVAL_FACTOR, FACTOR),
-    Declare("WINS_TO_GET_HIGH_SKILL", DVR::WINS_TO_GET_HIGH_SKILL, Range{0.0, 1000.0}),
-    Declare("INTS_TUTORIAL_EACH_TIME", DVR::INTS_TUTORIAL_EACH_TIME),
-    Declare("STOP_ATTACK_SKILLED_PLAYERS", DVR::STOP_ATTACK_SKILLED_PLAYERS),
-    Declare("DIFFICULTY_ADAPTIVE_ACTIVATED", DVR::DIFFICULTY_ADAPTIVE_ACTIVATED),
-    Declare("COUNTER_ATTACK_INCREASE_SKILLED_PLAYERS", DVR::COUNTER_ATTACK_INCREASE_SKILLED_PLAYERS, CHANCE_INCREASE),
-    Declare("DODGE_PROBABILITY_INCREASE_SKILLED_PLAYERS", DVR::DODGE_PROBABILITY_INCREASE_SKILLED_PLAYERS, CHANCE_INCREASE),
-    Declare("DEFEND_PROBABILITY_INCREASE_SKILLED_PLAYERS", DVR::DEFEND_PROBABILITY_INCREASE_SKILLED_PLAYERS, CHANCE_INCREASE),
+    Declare(DVR::ENABLE_GDPR),
+    Declare(DVR::ENABLE_IDFA),
+    Declare(DVR::UNIT_GROWTH),
+    Declare(DVR::START_LEVEL, LEVEL_INDEX),
+    Declare(DVR::STOP_ATTACK),
+    Declare(DVR::INTS_REWARDS, SECONDS),
+    Declare(DVR::INTS_INTERVAL, SECONDS),
+    Declare(DVR::UPGRADE_START, LEVEL_INDEX),
+    Declare(DVR::ARROW_SNAPPING),
+    Declare(DVR::INTERNET_BLOCK),
+    Declare(DVR::LEVELEND_COINS),
+    Declare(DVR::INTS_WINSCREEN, SECONDS),
+    Declare(DVR::STORAGE_LEVELS, LEVEL_INDEX),
+    Declare(DVR::COUNTER_ATTACK),
+    Declare(DVR::SKINS_SEQUENCE),
+    Declare(DVR::LOCATION_MAGNET),
+    Declare(DVR::OUTLINE_ENABLED),
+    Declare(DVR::RW_INTERVAL_MOD, FACTOR),
+    Declare(DVR::INTS_LEVEL_START, LEVEL_INDEX),
+    Declare(DVR::SUICIDE_INTERVAL, Range{1.0, SECONDS.High, true}),
+    Declare(DVR::DODGE_PROBABILITY),
+    Declare(DVR::INTS_WHILE_WINNING),
+    Declare(DVR::DEFEND_PROBABILITY),
+    Declare(DVR::GROWTH_SPEED_FACTOR, FACTOR),
+    Declare(DVR::END_INTS_LEVEL_START, LEVEL_INDEX),
+    Declare(DVR::MID_INTS_LEVEL_START, LEVEL_INDEX),
+    Declare(DVR::NEIGHBOUR_ONLY_ATTACK),
+    Declare(DVR::COUNTER_ATTACK_INT_OFF),
+    Declare(DVR::ATTACK_INTERVAL_FACTOR, FACTOR),
+    Declare(DVR::WINS_TO_GET_HIGH_SKILL, Range{0.0, 1000.0}),
+    Declare(DVR::INTS_TUTORIAL_EACH_TIME),
+    Declare(DVR::STOP_ATTACK_SKILLED_PLAYERS),
+    Declare(DVR::DIFFICULTY_ADAPTIVE_ACTIVATED),
+    Declare(DVR::COUNTER_ATTACK_INCREASE_SKILLED_PLAYERS, CHANCE_INCREASE),
+    Declare(DVR::DODGE_PROBABILITY_INCREASE_SKILLED_PLAYERS, CHANCE_INCREASE),
+    Declare(DVR::DEFEND_PROBABILITY_INCREASE_SKILLED_PLAYERS, CHANCE_INCREASE),
 };
 
 template <class T>
 std::string KeyOf(const Field<T>& field) {
-    if constexpr (std::is_same_v<T, bool>) return "B_" + std::string(field.Name);
-    else if constexpr (std::is_same_v<T, double>) return "F_" + std::string(field.Name);
-    else if constexpr (std::is_same_v<T, std::int64_t>) return "I_" + std::string(field.Name);
-    else return "S_" + std::string(field.Name);
+    return field.Target->Key();
+}
+
+template <class T>
+T& ValueOf(const Field<T>& field) {
+    return DVR::Stored(*field.Target);
 }
 
 template <class T>
@@ -108,7 +119,7 @@ std::string ValueText(const T& value) {
 
 // Every text variable is a per-level chance list except the skin sequence.
 void ReportBadList(const Field<std::string>& field) {
-    const std::string& text = *field.Target;
+    const std::string& text = ValueOf(field);
     if (field.Target == &DVR::SKINS_SEQUENCE) {
         if (!SkinLevelPurposesSequence::Parse(text)) {
             Log::Warningf("Remote variable \"{}\" = \"{}\" is not a valid skin sequence; every skin keeps its "
@@ -128,11 +139,11 @@ bool InRange(double value, const Range& range) {
 template <class T>
 void KeepInRange(const Field<T>& field) {
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-        if (!field.Limits || InRange(static_cast<double>(*field.Target), *field.Limits)) return;
+        if (!field.Limits || InRange(static_cast<double>(ValueOf(field)), *field.Limits)) return;
         Log::Warningf("Remote variable \"{}\" = {} is outside {} to {}{}; its default {} is used.", KeyOf(field),
-                      *field.Target, field.Limits->Low, field.Limits->High,
+                      ValueOf(field), field.Limits->Low, field.Limits->High,
                       field.Limits->ZeroOrLessIsOff ? " (or 0 or less: off)" : "", field.Default);
-        *field.Target = field.Default;
+        ValueOf(field) = field.Default;
     }
 }
 
@@ -142,7 +153,7 @@ void DVR::Fill(const IRemoteVariables& remote) {
     for (const AnyField& field : FIELDS) {
         std::visit(
             [&](const auto& typed) {
-                *typed.Target = remote.Get(KeyOf(typed), typed.Default);
+                ValueOf(typed) = remote.Get(KeyOf(typed), typed.Default);
                 KeepInRange(typed);
             },
             field);
@@ -150,13 +161,14 @@ void DVR::Fill(const IRemoteVariables& remote) {
     for (const AnyField& field : FIELDS) {
         if (const auto* text = std::get_if<Field<std::string>>(&field)) ReportBadList(*text);
     }
+    TuningReads::Filled();
 }
 
 std::vector<DVR::Variable> DVR::List() {
     std::vector<Variable> variables;
     variables.reserve(FIELDS.size());
     for (const AnyField& field : FIELDS) {
-        std::visit([&](const auto& typed) { variables.push_back({typed.Name, KeyOf(typed), ValueText(*typed.Target)}); },
+        std::visit([&](const auto& typed) { variables.push_back({typed.Target->Name(), KeyOf(typed), ValueText(ValueOf(typed))}); },
                    field);
     }
     return variables;

@@ -10,6 +10,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "framework/storage/IStorageProperty.h"
 #include "game/flow/DVR.h"
+#include "game/flow/TuningValue.h"
 
 namespace cf {
 namespace {
@@ -48,6 +49,7 @@ TEST_F(HeadlessGameTest, TwoLevelsThroughTheWholeFlowRaiseTheSavedLevelIndexByTw
         EXPECT_GT(levels[i].GameSeconds, 0.0);
     }
     EXPECT_GT(levels[1].CoinsAfter, levels[0].CoinsAfter) << "each win pays out";
+    EXPECT_TRUE(TuningReads::EarlyReads().empty()) << "read before the fill: " << TuningReads::EarlyReads().front();
     EXPECT_EQ(StoredLevelIndex(), *request.LevelIndex + 2);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -30,16 +31,30 @@ class WindowGameWorld {
 public:
     static constexpr int MAX_FRAMES = 60 * 30;
 
-    explicit WindowGameWorld(glm::ivec2 screen = {540, 960}) {
+    explicit WindowGameWorld(glm::ivec2 screen = {540, 960}) : WindowGameWorld(Offscreen(screen)) {}
+    explicit WindowGameWorld(const RuntimeOptions& options) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         setenv("SDL_RENDER_DRIVER", "software", 0);
+        runtime = Runtime::Create(options);
+    }
+
+    // No window: the frames are drawn into a picture of `screen` pixels.
+    static RuntimeOptions Offscreen(glm::ivec2 screen) {
         RuntimeOptions options;
         options.Headless = true;
         options.Platform.OffscreenSize = screen;
         options.Platform.Audio = false;
         options.Platform.Haptics = false;
-        runtime = Runtime::Create(options);
+        return options;
+    }
+    // A real window on SDL's dummy video driver, stepped by hand.
+    static RuntimeOptions DummyWindow(std::uint64_t seed) {
+        RuntimeOptions options;
+        options.Seed = seed;
+        options.Platform.Audio = false;
+        options.Platform.Haptics = false;
+        return options;
     }
     ~WindowGameWorld() {
         game.reset();
@@ -68,9 +83,9 @@ public:
         return true;
     }
 
-    // Steps until `state` has been entered; false when it never is.
-    bool RunUntil(const std::string& state) {
-        for (int frame = 0; frame < MAX_FRAMES; ++frame) {
+    // Steps until `state` has been entered; false when it never is within `maxFrames`.
+    bool RunUntil(const std::string& state, int maxFrames = MAX_FRAMES) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
             if (std::find(states.begin(), states.end(), state) != states.end()) return true;
             runtime->StepOnce();
         }

@@ -30,6 +30,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/control/TutorialUI.h"
 #include "game/flow/DVR.h"
+#include "game/flow/TuningValue.h"
 #include "game/frontend/services/Level1Tutorial.h"
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/services/NetworkReachabilityWindowUI.h"
@@ -72,6 +73,8 @@ TEST_F(WindowGameTest, TheLoadingScreenComesFirstThenTheGameStartsOnTheSavedLeve
     ASSERT_NE(game->Game(), nullptr);
     EXPECT_THAT(states, Contains("InitState"));
     EXPECT_NE(Level(), nullptr);
+    // The loading screen waited for the remote values: nothing read the tuning before its fill.
+    EXPECT_THAT(TuningReads::EarlyReads(), ::testing::IsEmpty());
 }
 
 TEST_F(WindowGameTest, TheLoadingScreenReportsToThePublisherOnceItHasMovedOnToTheGame) {
@@ -118,9 +121,10 @@ TEST_F(WindowGameTest, AScriptedTapStartsTheLevelAndADragGivesAnOrder) {
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// The bot wins the first level in about 33 s of play, as it does headless with the same seed.
 TEST_F(WindowGameTest, ABotPlaysTheFirstLevelToItsEndInTheWindow) {
     Start(WindowGameSettings{.Bot = "greedy"});
-    EXPECT_TRUE(RunUntil("PreResultState"));
+    EXPECT_TRUE(RunUntil("PreResultState", 60 * 45));
 }
 
 // A level with no enemy cell is won at the start of play; the window's game must go on to the

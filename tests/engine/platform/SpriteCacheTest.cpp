@@ -71,5 +71,35 @@ TEST_F(SpriteCacheFixture, PaintsOncePerKeyUntilDropped) {
     EXPECT_EQ(cache.Painted(), 2u);
 }
 
+// Big sprites weigh by their pixels, not their number: past the budget the least recently used
+// go, never one drawn in the current frame, and a dropped sprite gives its pixels back.
+TEST_F(SpriteCacheFixture, KeepsItsPixelsWithinTheBudgetDroppingTheLeastRecentlyUsed) {
+    constexpr std::size_t SPRITE_BYTES = 32 * 32 * 4;
+    SpriteCache cache(100, false, 3 * SPRITE_BYTES);
+    auto get = [&](std::uint64_t key) { return cache.Get(*renderer, key, {32, 32}, [](Renderer&) {}); };
+    for (std::uint64_t key = 1; key <= 3; ++key) {
+        cache.NextFrame();
+        ASSERT_NE(get(key), nullptr);
+    }
+    EXPECT_EQ(cache.Bytes(), 3 * SPRITE_BYTES);
+    cache.NextFrame();
+    get(1);  // used again: now 2 is the oldest
+    get(4);
+    EXPECT_EQ(cache.Size(), 3u);
+    EXPECT_EQ(cache.Bytes(), 3 * SPRITE_BYTES);
+    const std::size_t painted = cache.Painted();
+    get(1);
+    get(3);
+    EXPECT_EQ(cache.Painted(), painted) << "1 and 3 were kept";
+    get(2);
+    EXPECT_EQ(cache.Painted(), painted + 1) << "2 was the one dropped";
+    EXPECT_EQ(cache.Size(), 4u) << "all four are drawn in this frame: none may go";
+
+    cache.Drop(2);
+    EXPECT_EQ(cache.Bytes(), 3 * SPRITE_BYTES);
+    cache.Clear();
+    EXPECT_EQ(cache.Bytes(), 0u);
+}
+
 }  // namespace
 }  // namespace cf

@@ -5,6 +5,8 @@
 
 #include "engine/platform/Image.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/ObjectTweens.h"
 
 namespace cf {
 namespace {
@@ -38,6 +40,21 @@ TEST(Runtime, InstallsItsServicesForItsLifetimeOnly) {
     }
     EXPECT_EQ(EngineServices::Current().scene, nullptr);
     EXPECT_EQ(Scene::Active(), nullptr);
+}
+
+// A shake on the runtime's tweens draws from presentation's source; the rules' sequence is the
+// seed's own, as if nothing had been drawn.
+TEST(Runtime, ShakesDrawFromPresentationsSourceNotTheRules) {
+    auto runtime = Headless();
+    ASSERT_TRUE(runtime);
+    SceneObject& object = runtime->GetScene().CreateObject("Shaken");
+    ShakePosition(runtime->Tweens(), object, 0.5f);
+    for (int frame = 0; frame < 10; ++frame) runtime->StepOnce();
+    EXPECT_NE(object.LocalPosition(), glm::vec3(0.0f)) << "the shake moved nothing";
+    Random seedsOwn(RuntimeOptions{}.Seed);
+    EXPECT_EQ(runtime->GetRandom().Value(), seedsOwn.Value());
+    EXPECT_NE(runtime->PresentationRandom().Value(), Random(RuntimeOptions{}.Seed).Value())
+        << "presentation replays the rules' stream";
 }
 
 TEST(Runtime, FocusAndBackgroundEventsBecomePauseAndResume) {

@@ -137,7 +137,7 @@ TEST(ShippedSkins, AreSoundAndCoverTheUnlockSequence) {
             EXPECT_FALSE(load.Skins[i].Look() == load.Skins[j].Look()) << load.Skins[i].ID() << " " << load.Skins[j].ID();
 
     const PlayerMutantsStorage skins(PlayerMutantsStorageLoader::Load(ContentDir() / "skins.json").Skins);
-    const SkinLevelPurposesSequence sequence(DVR::SKINS_SEQUENCE);
+    const SkinLevelPurposesSequence sequence(DVR::SKINS_SEQUENCE.Get());
     for (const auto& [id, level] : sequence.Purposes()) {
         const PlayerSkinData* skin = skins.GetData(id);
         ASSERT_NE(skin, nullptr) << "skin " << id;

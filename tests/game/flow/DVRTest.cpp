@@ -146,7 +146,7 @@ TEST_F(DVRTest, NumbersOutsideTheirRangeKeepTheDefaultWithOneWarningNamingTheKey
     struct Case {
         const char* Key;
         nlohmann::json Value;
-        const double* Field;
+        const TuningValue<double>* Field;
         double Default;
     };
     const std::vector<Case> cases{
@@ -190,6 +190,33 @@ TEST_F(DVRTest, NumbersAtTheEdgesOfTheirRangeAndSwitchesOffAreTaken) {
     EXPECT_EQ(DVR::SUICIDE_INTERVAL, -1.0);
     EXPECT_EQ(DVR::WINS_TO_GET_HIGH_SKILL, 0);
     EXPECT_EQ(OutOfRangeWarnings(log), 0);
+}
+
+// Between the composition root's start and the fill, a read gets the written default, not the
+// remote value: each such read is reported once by key, and the start-up tests ask for none.
+TEST_F(DVRTest, AReadBeforeTheFillIsReportedOnceNamingItsKey) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "reads are checked only in builds with assertions";
+#endif
+    LogCapture log;
+    TuningReads::ExpectFill();
+    const bool magnet = DVR::LOCATION_MAGNET;
+    EXPECT_FALSE(magnet);
+    EXPECT_EQ(static_cast<float>(DVR::SUICIDE_INTERVAL), 999.0f);
+    EXPECT_EQ(static_cast<float>(DVR::SUICIDE_INTERVAL), 999.0f);
+    EXPECT_EQ(TuningReads::EarlyReads(), (std::vector<std::string>{"B_LOCATION_MAGNET", "F_SUICIDE_INTERVAL"}));
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const std::string& line) { return line.find("\"F_SUICIDE_INTERVAL\"") != std::string::npos; }),
+              1);
+
+    FillFrom({{"F_SUICIDE_INTERVAL", 20}});
+    EXPECT_EQ(DVR::SUICIDE_INTERVAL, 20.0);
+    EXPECT_EQ(TuningReads::EarlyReads().size(), 2u) << "a read after the fill is no early read";
+
+    // The next composition starts afresh.
+    TuningReads::ExpectFill();
+    EXPECT_TRUE(TuningReads::EarlyReads().empty());
+    DVR::Fill(RemoteConfig());
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ constexpr TeamID ALL_TEAMS[] = {TeamID::None, TeamID::Player, TeamID::Enemy_1, T
 }  // namespace
 
 GameEngineParts GameEngineParts::Of(Runtime& runtime) {
-    return GameEngineParts{runtime.GetTime(),      runtime.GetRandom(), runtime.Updates(),
-                           runtime.GetScheduler(), runtime.Tweens(), runtime.GetScene(),
-                           runtime.GetPlatform().Events(), runtime.PausedAsObservable()};
+    return GameEngineParts{runtime.GetTime(),      runtime.GetRandom(), runtime.PresentationRandom(),
+                           runtime.Updates(),      runtime.GetScheduler(), runtime.Tweens(),
+                           runtime.GetScene(),     runtime.GetPlatform().Events(), runtime.PausedAsObservable()};
 }
 
 GamePublisherParts GamePublisherParts::Of(PublisherServices& publisher) {
@@ -154,7 +154,8 @@ MutantFactoryConfig GameServices::MakeStackTemplates(Scene& templates) {
 Hud GameServices::BuildHud(const GameSetup& setup) {
     _canvasObject = &_engine.GameScene.CreateObject("Canvas");
     _canvas = &_canvasObject->AddComponent<Canvas>();
-    const HudServices services{_engine.Clocks, _engine.Timers, _engine.Updates, _engine.Tweens, _engine.Randomness};
+    const HudServices services{_engine.Clocks, _engine.Timers, _engine.Updates, _engine.Tweens,
+                               _engine.PresentationRandom};
     return HudBuilder::Build(*_canvasObject, HudDependencies{services, setup.Content.Hud, _storage,
                                                              setup.Content.Colors, setup.Publisher.Core, _adsBridge,
                                                              setup.Publisher.AdProvider, setup.Publisher.Store,
@@ -163,7 +164,8 @@ Hud GameServices::BuildHud(const GameSetup& setup) {
 
 // The level-end screens lie over the heads-up display; the advert overlay stays on top of all.
 void GameServices::BuildScreens(const GameSetup& setup) {
-    const HudServices services{_engine.Clocks, _engine.Timers, _engine.Updates, _engine.Tweens, _engine.Randomness};
+    const HudServices services{_engine.Clocks, _engine.Timers, _engine.Updates, _engine.Tweens,
+                               _engine.PresentationRandom};
     const EconomyDependencies economy{services,
                                       _engine.Clocks,
                                       setup.Content.Hud,

@@ -102,7 +102,8 @@ class ToolManager;
 // The engine pieces of one run that the game is built on; each must outlive the game.
 struct GameEngineParts {
     Time& Clocks;
-    Random& Randomness;
+    Random& Randomness;          // the rules': the enemy's choices
+    Random& PresentationRandom;  // everything only seen: confetti, flying coins, shakes
     UpdateList& Updates;
     Scheduler& Timers;
     TweenRunner& Tweens;

@@ -15,7 +15,7 @@ struct HudServices {
     Scheduler& Timers;      // next-frame calls, the balance bar's recount
     UpdateList& Updates;    // per-frame work: confetti, the advert countdown
     TweenRunner& Tweens;    // every slide, pop and pulse
-    Random& Randomness;     // where the confetti flies
+    Random& Randomness;     // where the confetti and the coins fly; never the rules' source
 };
 
 }  // namespace cf

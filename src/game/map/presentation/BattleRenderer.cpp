@@ -146,6 +146,9 @@ void BattleRenderer::DrawGround(const ScreenProjector& projector) {
                         camera.FieldOfView, camera.OrthographicSize, camera.LensShift.x, camera.LensShift.y})
         key.AddFloat(value);
     key.Add(static_cast<std::uint64_t>(size.x)).Add(static_cast<std::uint64_t>(size.y)).Add(camera.Orthographic ? 1 : 0);
+    // One ground at a time: a moving camera makes a new one, as large as the screen, every frame.
+    if (_groundKey != 0 && _groundKey != key.Value()) _sprites.Drop(_groundKey);
+    _groundKey = key.Value();
     const Texture* ground = _sprites.Get(
         *_target, key.Value(), size, [&](Renderer& into) { PaintGround(into.Shapes(), projector); }, true);
     if (ground)

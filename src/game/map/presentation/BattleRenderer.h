@@ -110,6 +110,7 @@ private:
     bool _useSprites = false;      // this frame
     Renderer* _target = nullptr;   // this frame's renderer
     SpriteCache _sprites;
+    std::uint64_t _groundKey = 0;  // the ground sprite held; 0: none
     ShapePen _pen;        // for the frame; kept for its scratch buffers
     ShapePen _spritePen;  // for painting sprites
     std::vector<Item> _items;
