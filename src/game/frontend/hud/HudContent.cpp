@@ -130,6 +130,40 @@ public:
         out = std::move(teams);
     }
 
+    // A number from `minimum` to `maximum`.
+    void Ranged(const json& object, const Pointer& at, const std::string& name, float& out, float minimum,
+                float maximum) {
+        const auto found = object.find(name);
+        if (found == object.end() || found->is_null()) return;
+        const double value = found->is_number() ? found->get<double>() : 0.0;
+        if (!found->is_number() || value < minimum || value > maximum) {
+            Problem(at / name, fmt::format("must be a number from {} to {}", minimum, maximum));
+            return;
+        }
+        out = static_cast<float>(value);
+    }
+
+    // A pair [x, y] of numbers, each from `minimum` to `maximum`.
+    void Pair(const json& object, const Pointer& at, const std::string& name, glm::vec2& out, float minimum,
+              float maximum) {
+        const auto found = object.find(name);
+        if (found == object.end() || found->is_null()) return;
+        const auto inRange = [&](const json& v) {
+            return v.is_number() && v.get<double>() >= minimum && v.get<double>() <= maximum;
+        };
+        if (!found->is_array() || found->size() != 2 || !inRange((*found)[0]) || !inRange((*found)[1])) {
+            Problem(at / name, fmt::format("must be a pair [x, y] of numbers from {} to {}", minimum, maximum));
+            return;
+        }
+        out = glm::vec2((*found)[0].get<float>(), (*found)[1].get<float>());
+    }
+
+    void ColorMember(const json& object, const Pointer& at, const std::string& name, Color& out) {
+        const auto found = object.find(name);
+        if (found == object.end() || found->is_null()) return;
+        ColorValue(*found, at / name, out);
+    }
+
     void ColorValue(const json& value, const Pointer& at, Color& out) {
         const auto color = value.is_string() ? ColorsContentLoader::ParseColor(value.get<std::string>()) : std::nullopt;
         if (!color) {
@@ -192,6 +226,41 @@ void ReadConfetti(Reader& reader, const json& section, const Pointer& at, Confet
     reader.Number(section, at, "gravity", out.Gravity, 0.0, true);
 }
 
+void ReadBonusWindow(Reader& reader, const json& section, const Pointer& at, BonusWindowSettings& out) {
+    reader.OnlyKnown(section, at,
+                     {"buttonAnchor", "buttonPosition", "buttonSize", "rimThickness", "iconScale", "panelSize",
+                      "panelPosition", "nameFontSize", "buttonFace", "buttonEdge", "rimTrack", "rimFill", "panelFace",
+                      "panelEdge", "banner", "bannerEdge", "nameText"});
+    reader.Pair(section, at, "buttonAnchor", out.ButtonAnchor, 0.0f, 1.0f);
+    reader.Pair(section, at, "buttonPosition", out.ButtonPosition, -2000.0f, 2000.0f);
+    reader.Ranged(section, at, "buttonSize", out.ButtonSize, 40.0f, 400.0f);
+    reader.Ranged(section, at, "rimThickness", out.RimThickness, 2.0f, 60.0f);
+    reader.Ranged(section, at, "iconScale", out.IconScale, 0.1f, 1.0f);
+    reader.Ranged(section, at, "panelSize", out.PanelSize, 100.0f, 720.0f);
+    reader.Pair(section, at, "panelPosition", out.PanelPosition, -1000.0f, 1000.0f);
+    reader.Ranged(section, at, "nameFontSize", out.NameFontSize, 12.0f, 120.0f);
+    reader.ColorMember(section, at, "buttonFace", out.ButtonFace);
+    reader.ColorMember(section, at, "buttonEdge", out.ButtonEdge);
+    reader.ColorMember(section, at, "rimTrack", out.RimTrack);
+    reader.ColorMember(section, at, "rimFill", out.RimFill);
+    reader.ColorMember(section, at, "panelFace", out.PanelFace);
+    reader.ColorMember(section, at, "panelEdge", out.PanelEdge);
+    reader.ColorMember(section, at, "banner", out.Banner);
+    reader.ColorMember(section, at, "bannerEdge", out.BannerEdge);
+    reader.ColorMember(section, at, "nameText", out.NameText);
+}
+
+void ReadBonusBanner(Reader& reader, const json& section, const Pointer& at, BonusBannerSettings& out) {
+    reader.OnlyKnown(section, at, {"size", "fontSize", "face", "edge", "text", "textOutline", "shadow"});
+    reader.Pair(section, at, "size", out.Size, 20.0f, 600.0f);
+    reader.Ranged(section, at, "fontSize", out.FontSize, 12.0f, 120.0f);
+    reader.ColorMember(section, at, "face", out.Face);
+    reader.ColorMember(section, at, "edge", out.Edge);
+    reader.ColorMember(section, at, "text", out.Text);
+    reader.ColorMember(section, at, "textOutline", out.TextOutline);
+    reader.ColorMember(section, at, "shadow", out.Shadow);
+}
+
 void ReadPalette(Reader& reader, const json& section, const Pointer& at, HudPalette& out) {
     const std::map<std::string, Color*> colors{
         {"panel", &out.Panel},          {"panelEdge", &out.PanelEdge},     {"shadow", &out.Shadow},
@@ -244,7 +313,8 @@ HudContentLoad HudContent::FromJson(const nlohmann::json& document, std::string_
     }
     HudSettings& s = load.Settings;
     reader.OnlyKnown(document, Pointer(),
-                     {"loader", "godrays", "coinsLabel", "balanceBar", "advert", "confetti", "palette"});
+                     {"loader", "godrays", "coinsLabel", "balanceBar", "advert", "confetti", "bonusWindow", "bonusBanner",
+                      "palette"});
     reader.Section(document, "loader", [&](const json& j, const Pointer& at) { ReadLoader(reader, j, at, s.Loader); });
     reader.Section(document, "godrays", [&](const json& j, const Pointer& at) { ReadGodrays(reader, j, at, s.Godrays); });
     reader.Section(document, "coinsLabel",
@@ -254,6 +324,10 @@ HudContentLoad HudContent::FromJson(const nlohmann::json& document, std::string_
     reader.Section(document, "advert", [&](const json& j, const Pointer& at) { ReadAdvert(reader, j, at, s.Advert); });
     reader.Section(document, "confetti",
                    [&](const json& j, const Pointer& at) { ReadConfetti(reader, j, at, s.Confetti); });
+    reader.Section(document, "bonusWindow",
+                   [&](const json& j, const Pointer& at) { ReadBonusWindow(reader, j, at, s.BonusWindow); });
+    reader.Section(document, "bonusBanner",
+                   [&](const json& j, const Pointer& at) { ReadBonusBanner(reader, j, at, s.BonusBanner); });
     reader.Section(document, "palette", [&](const json& j, const Pointer& at) { ReadPalette(reader, j, at, s.Palette); });
     return load;
 }

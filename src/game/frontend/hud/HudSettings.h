@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/frontend/hud/BonusUiSettings.h"
 #include "game/frontend/hud/HudPalette.h"
 #include "game/frontend/hud/LoadingCurve.h"
 #include "game/map/TeamID.h"
@@ -58,6 +59,8 @@ struct HudSettings {
     BalanceBarSettings BalanceBar;
     AdvertSettings Advert;
     ConfettiSettings Confetti;
+    BonusWindowSettings BonusWindow;
+    BonusBannerSettings BonusBanner;
     HudPalette Palette;
 };
 
