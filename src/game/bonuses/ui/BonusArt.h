@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/UiImage.h"
-#include "game/bonuses/BonusType.h"
+#include "game/flow/BonusType.h"
 
 namespace cf {
 

@@ -10,7 +10,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/ValueTweens.h"
-#include "game/bonuses/BonusType.h"
+#include "game/flow/BonusType.h"
 #include "game/bonuses/ui/TweensDisposables.h"
 
 namespace cf {

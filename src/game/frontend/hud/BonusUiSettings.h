@@ -10,7 +10,7 @@ namespace cf {
 // are canvas units of the 720 x 1280 reference screen.
 struct BonusWindowSettings {
     glm::vec2 ButtonAnchor{1.0f, 0.0f};        // the button's corner of the screen (0, 0 bottom-left .. 1, 1)
-    glm::vec2 ButtonPosition{-104.0f, 560.0f};  // the button's centre from that corner
+    glm::vec2 ButtonPosition{-112.0f, 560.0f};  // the button's centre from that corner
     float ButtonSize = 150.0f;                 // the round button's diameter
     float RimThickness = 14.0f;                // the countdown rim around it
     float IconScale = 0.62f;                   // the kind's picture, as a share of the button

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <map>
 #include <set>
 
@@ -158,10 +160,13 @@ public:
         out = glm::vec2((*found)[0].get<float>(), (*found)[1].get<float>());
     }
 
-    void ColorMember(const json& object, const Pointer& at, const std::string& name, Color& out) {
-        const auto found = object.find(name);
-        if (found == object.end() || found->is_null()) return;
-        ColorValue(*found, at / name, out);
+    // The colours of `members` that the object has.
+    void ColorMembers(const json& object, const Pointer& at,
+                      std::initializer_list<std::pair<const char*, Color*>> members) {
+        for (const auto& [name, out] : members) {
+            const auto found = object.find(name);
+            if (found != object.end() && !found->is_null()) ColorValue(*found, at / name, *out);
+        }
     }
 
     void ColorValue(const json& value, const Pointer& at, Color& out) {
@@ -239,26 +244,19 @@ void ReadBonusWindow(Reader& reader, const json& section, const Pointer& at, Bon
     reader.Ranged(section, at, "panelSize", out.PanelSize, 100.0f, 720.0f);
     reader.Pair(section, at, "panelPosition", out.PanelPosition, -1000.0f, 1000.0f);
     reader.Ranged(section, at, "nameFontSize", out.NameFontSize, 12.0f, 120.0f);
-    reader.ColorMember(section, at, "buttonFace", out.ButtonFace);
-    reader.ColorMember(section, at, "buttonEdge", out.ButtonEdge);
-    reader.ColorMember(section, at, "rimTrack", out.RimTrack);
-    reader.ColorMember(section, at, "rimFill", out.RimFill);
-    reader.ColorMember(section, at, "panelFace", out.PanelFace);
-    reader.ColorMember(section, at, "panelEdge", out.PanelEdge);
-    reader.ColorMember(section, at, "banner", out.Banner);
-    reader.ColorMember(section, at, "bannerEdge", out.BannerEdge);
-    reader.ColorMember(section, at, "nameText", out.NameText);
+    reader.ColorMembers(section, at,
+                        {{"buttonFace", &out.ButtonFace}, {"buttonEdge", &out.ButtonEdge}, {"rimTrack", &out.RimTrack},
+                         {"rimFill", &out.RimFill}, {"panelFace", &out.PanelFace}, {"panelEdge", &out.PanelEdge},
+                         {"banner", &out.Banner}, {"bannerEdge", &out.BannerEdge}, {"nameText", &out.NameText}});
 }
 
 void ReadBonusBanner(Reader& reader, const json& section, const Pointer& at, BonusBannerSettings& out) {
     reader.OnlyKnown(section, at, {"size", "fontSize", "face", "edge", "text", "textOutline", "shadow"});
     reader.Pair(section, at, "size", out.Size, 20.0f, 600.0f);
     reader.Ranged(section, at, "fontSize", out.FontSize, 12.0f, 120.0f);
-    reader.ColorMember(section, at, "face", out.Face);
-    reader.ColorMember(section, at, "edge", out.Edge);
-    reader.ColorMember(section, at, "text", out.Text);
-    reader.ColorMember(section, at, "textOutline", out.TextOutline);
-    reader.ColorMember(section, at, "shadow", out.Shadow);
+    reader.ColorMembers(section, at,
+                        {{"face", &out.Face}, {"edge", &out.Edge}, {"text", &out.Text},
+                         {"textOutline", &out.TextOutline}, {"shadow", &out.Shadow}});
 }
 
 void ReadPalette(Reader& reader, const json& section, const Pointer& at, HudPalette& out) {

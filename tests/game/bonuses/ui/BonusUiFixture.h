@@ -11,6 +11,7 @@
 #include "game/bonuses/ui/BonusBannersUI.h"
 #include "game/bonuses/ui/LevelTraitWindowBuilder.h"
 #include "game/bonuses/ui/LevelTraitWindowUI.h"
+#include "engine/ui/UiImage.h"
 #include "game/frontend/hud/HudFixture.h"
 
 namespace cf::testing {

@@ -6,6 +6,7 @@
 #include "BonusUiFixture.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "game/bonuses/ui/BonusBanner.h"
 #include "game/fixtures/CanvasPicture.h"
 #include "game/fixtures/views_world.h"
@@ -46,8 +47,21 @@ TEST_P(BonusWindowPicture, TheRimShowsTheTimeLeft) {
         EXPECT_FALSE(CanvasPicture::Near(c, CanvasPicture::GROUND, 20)) << "the emptied rim still shows its track";
     }
     // The bomb on the white face: its dark body in the middle.
-    const Color bomb = CanvasPicture::At(drawn, *Parts().TraitButtonIcon.Owner().GetComponent<UiRect>(), {0.45f, 0.4f});
-    EXPECT_LT(bomb.R + bomb.G + bomb.B, 3 * 110);
+    const Color bombBody = CanvasPicture::At(drawn, *Parts().TraitButtonIcon.Owner().GetComponent<UiRect>(), {0.45f, 0.4f});
+    EXPECT_LT(bombBody.R + bombBody.G + bombBody.B, 3 * 110);
+}
+
+// A trait's panel: the kind's picture on the blue panel and its name, in the language's text,
+// on the orange banner.
+TEST_P(BonusWindowPicture, TheTraitPanelShowsTheKindAndItsName) {
+    window.ShowTrait(freeze, 10.0f);
+    RunFor(1.0);
+    const Image drawn = picture.Draw(std::string("cf_bonus_window_trait_") + (GetParam() == Language::English ? "en" : "zh"));
+    EXPECT_EQ(Parts().BannerText.Text(), GetParam() == Language::English ? "Freeze" : "冰冻");
+    EXPECT_TRUE(CanvasPicture::Near(CanvasPicture::At(drawn, Parts().Main, {0.08f, 0.5f}), settings.BonusWindow.PanelFace, 30));
+    EXPECT_TRUE(CanvasPicture::Near(CanvasPicture::At(drawn, Parts().Banner, {0.04f, 0.5f}), settings.BonusWindow.Banner, 30));
+    const Color flake = CanvasPicture::At(drawn, *Parts().TraitMainIcon.Owner().GetComponent<UiRect>(), {0.5f, 0.5f});
+    EXPECT_GT(flake.B, 200) << "the snowflake's pale heart";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BonusWindowPicture, ::testing::Values(Language::English, Language::ChineseSimplified),
@@ -82,25 +96,28 @@ struct BombBannerPicture : ::testing::Test, testing::ViewsWorld {
 
 TEST_F(BombBannerPicture, ReadsMinusAHundredPercentOverTheCell) {
     MapCell& tower = Cell("tower");
-    BonusBanner& banner = banners.Create(tower.Owner(), {0.0f, 1.2f, 0.0f});
+    const glm::vec3 lift{0.0f, 3.0f, 0.0f};  // clear of the stack's count
+    BonusBanner& banner = banners.Create(tower.Object(), lift);
     banner.SetText("-100%");
     Frame();
     const Image drawn = DrawAll("cf_bomb_banner");
     const UiRect& face = *banner.Button().Owner().GetComponent<UiRect>();
-    EXPECT_TRUE(CanvasPicture::Near(CanvasPicture::At(drawn, face, {0.1f, 0.5f}), look.Face, 30)) << "the red pill";
+    EXPECT_TRUE(CanvasPicture::Near(CanvasPicture::At(drawn, face, {0.06f, 0.5f}), look.Face, 30)) << "the red pill";
+    const SDL_FRect box = face.ScreenBounds();
     int white = 0;
-    for (int i = 2; i < 19; ++i)
-        for (int j = 3; j < 8; ++j) {
-            const Color c = CanvasPicture::At(drawn, face, {i / 20.0f, j / 10.0f});
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y)
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x) {
+            const Color c = drawn.At(x, y);
             white += c.R > 235 && c.G > 235 && c.B > 235 ? 1 : 0;
         }
-    EXPECT_GT(white, 4) << "the white text";
-    // The banner stands above the cell, its pointer's tip over the cell's centre.
-    const glm::ivec2 centre = ScreenOf(tower.Position());
+    EXPECT_GT(white, 80) << "the white text";
+    // The pointer's tip is where the point over the cell is seen, above the cell's centre.
+    const glm::ivec2 over = ScreenOf(tower.Position() + lift);
     const glm::vec2 tip = banner.Owner().GetComponent<UiRect>()->ScreenPoint({0.5f, 0.0f});
-    EXPECT_NEAR(tip.x, static_cast<float>(centre.x), 2.0f);
-    EXPECT_LT(tip.y, static_cast<float>(centre.y));
-    EXPECT_TRUE(CanvasPicture::Near(drawn.At(static_cast<int>(tip.x), static_cast<int>(tip.y) - 3), look.Edge, 40))
+    EXPECT_NEAR(tip.x, static_cast<float>(over.x), 1.0f);
+    EXPECT_NEAR(tip.y, static_cast<float>(over.y), 1.0f);
+    EXPECT_LT(tip.y, static_cast<float>(ScreenOf(tower.Position()).y) - 60.0f);
+    EXPECT_TRUE(CanvasPicture::Near(drawn.At(static_cast<int>(tip.x), static_cast<int>(tip.y) - 4), look.Edge, 40))
         << "the pointer";
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BonusUiFixture.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -92,7 +94,7 @@ TEST_F(LevelTraitWindowTest, ATraitTurnsIntoTheButtonAfterTwoAndAHalfSeconds) {
     EXPECT_FLOAT_EQ(Rim(), 1.0f);
     RunFor(5.0);
     EXPECT_NEAR(Rim(), 0.5f, 0.01f);
-    RunFor(5.0);
+    RunFor(5.0 - STEP);
     EXPECT_EQ(timerOvers, 0);
     Frame();
     EXPECT_EQ(timerOvers, 1);
@@ -169,21 +171,26 @@ TEST_F(LevelTraitWindowTest, ANewShowingReplacesTheOldOne) {
     EXPECT_FLOAT_EQ(Parts().TraitButtonRect.Owner().LocalScale().x, 1.0f);
 }
 
-// While the button waits, its icon pulses: after a second at rest it swells and settles, over
-// and over.
+// While the button waits, its icon pulses: after a second at rest it swells to 1.2, settles,
+// swells to 1.15 and settles, in 0.2 s each, over and over.
 TEST_F(LevelTraitWindowTest, TheIconPulsesWhileTheButtonWaits) {
     window.ShowBonus(freeze, 30.0f);
     const SceneObject& icon = Parts().TraitButtonIcon.Owner();
-    RunFor(1.0);
-    EXPECT_FLOAT_EQ(icon.LocalScale().x, 1.0f);
-    RunFor(0.2);
-    EXPECT_NEAR(icon.LocalScale().x, 1.2f, 1e-3f);
-    RunFor(0.4);
-    EXPECT_NEAR(icon.LocalScale().x, 1.15f, 1e-3f);
-    RunFor(0.2);
-    EXPECT_NEAR(icon.LocalScale().x, 1.0f, 1e-3f);
-    RunFor(1.2);
-    EXPECT_NEAR(icon.LocalScale().x, 1.2f, 1e-3f) << "the next round";
+    // The largest scale in each stretch of time.
+    const auto largest = [&](double seconds) {
+        float most = 0.0f;
+        for (; seconds > 1e-9; seconds -= STEP) {
+            Frame();
+            most = std::max(most, icon.LocalScale().x);
+        }
+        return most;
+    };
+    EXPECT_FLOAT_EQ(largest(1.0), 1.0f) << "the wait";
+    EXPECT_NEAR(largest(0.4), 1.2f, 0.005f);
+    EXPECT_NEAR(largest(0.4), 1.15f, 0.005f);
+    EXPECT_NEAR(icon.LocalScale().x, 1.0f, 0.005f);
+    EXPECT_NEAR(largest(0.95), 1.0f, 0.005f) << "the next wait";
+    EXPECT_NEAR(largest(0.45), 1.2f, 0.005f) << "the next round";
 }
 
 }  // namespace

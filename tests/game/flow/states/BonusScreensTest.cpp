@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "game/bonuses/ui/BonusBanner.h"
@@ -67,7 +68,7 @@ TEST(BonusScreensTest, TheWindowLiesOverTheBannersAndUnderTheWindowsAndTheAdvert
 TEST(BonusScreensTest, APressOnABannerIsTheBannersNotTheMaps) {
     BonusScreensWorld world;
     MapCell& home = world.Cell("home");
-    BonusBanner& banner = world.game->BonusBanners().Create(home.Owner(), glm::vec3(0.0f));
+    BonusBanner& banner = world.game->BonusBanners().Create(home.Object(), glm::vec3(0.0f));
     banner.SetText("Evolve");
     int clicked = 0;
     banner.Clicked().Subscribe([&](const Unit&) { ++clicked; }).AddTo(banner.Owner().GetLifetime());
