@@ -8,6 +8,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
+#include "game/bonuses/ui/BonusBannerBuilder.h"
+#include "game/bonuses/ui/BonusBannersUI.h"
+#include "game/bonuses/ui/LevelTraitWindowBuilder.h"
+#include "game/bonuses/ui/LevelTraitWindowUI.h"
 #include "game/control/TutorialUI.h"
 #include "framework/input/InputObserver.h"
 #include "framework/ui/Audio.h"
@@ -213,6 +217,8 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.BalanceBar = _hud.Canvas.BalanceBar;
     screens.OfflineEarning = &built.OfflineEarning;
     screens.MenuButton = _hud.Canvas.MenuButton;
+    _bonusBanners = &BonusBannerBuilder::BuildLayer(*_hud.BonusLayer, hud);
+    _bonusWindow = &LevelTraitWindowBuilder::Build(*_hud.BonusLayer, hud);
 
     _intersitialDispatcher.SetIntersitialMessage(
         &IntersitialMessageBuilder::Build(windows, setup.Content.Hud.Palette, _engine.Timers));

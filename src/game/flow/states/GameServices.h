@@ -66,8 +66,10 @@
 namespace cf {
 
 struct BattlePalette;
+class BonusBannersUI;
 class Camera;
 class Canvas;
+class LevelTraitWindowUI;
 class TutorialUI;
 class ExitView;
 class DebugOverlay;
@@ -179,7 +181,8 @@ struct GameSetup {
 //   5. the canvas with the heads-up display
 //   6. the shop, the quality switch, the debug access point, then the context
 // then the wiring: the bonus executor to PellAds, the launcher to the
-// selector, the colours, the skins and the level parts to the level builder; the level-end
+// selector, the colours, the skins and the level parts to the level builder; the bonus banners
+// and window onto the heads-up display's bonus layer; the level-end
 // screens, the play buttons and the windows onto the canvas (the advert overlay kept on top),
 // which completes the context's canvas; last the pointer: the canvas takes it first each frame,
 // and the pointer streams ask the canvas what lies over the interface.
@@ -232,6 +235,10 @@ public:
     NoadsWindowUI& NoadsWindow() const { return *_noadsWindow; }
     NoAdsMenuButtonUI& NoAdsMenuButton() const { return *_noAdsButton; }
     BonusExecutor& Bonuses() { return _bonusExecutor; }
+    // The bonus window and the banners of the bonuses lying on cells, over the map and the
+    // heads-up display, under the windows and the advert overlay.
+    LevelTraitWindowUI& BonusWindow() const { return *_bonusWindow; }
+    BonusBannersUI& BonusBanners() const { return *_bonusBanners; }
 
 private:
     static MutantFactoryConfig MakeStackTemplates(Scene& templates);
@@ -296,6 +303,8 @@ private:
     CommonChannelSetting _commonChannel;
     GameReview _gameReview;
     NativeAdPlaceholdersUI* _nativeAdPlaceholders = nullptr;
+    LevelTraitWindowUI* _bonusWindow = nullptr;  // on the canvas
+    BonusBannersUI* _bonusBanners = nullptr;     // on the canvas, under the bonus window
     Disposable _canvasInput;
 
     ShopManager _shop;

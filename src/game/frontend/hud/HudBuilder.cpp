@@ -111,6 +111,7 @@ Hud HudBuilder::Build(SceneObject& canvasObject, const HudDependencies& d) {
     SceneObject& top = Stretched(canvasObject, "TopBar");
     SceneObject& prompts = Stretched(canvasObject, "Prompts");
     SceneObject& menu = Stretched(canvasObject, "Menu");
+    SceneObject& bonuses = Stretched(canvasObject, "Bonuses");
     SceneObject& effects = Stretched(canvasObject, "Effects");
     SceneObject& windows = Stretched(canvasObject, "Windows");
     SceneObject& overlay = Stretched(canvasObject, "Overlay");
@@ -132,7 +133,7 @@ Hud HudBuilder::Build(SceneObject& canvasObject, const HudDependencies& d) {
     canvas->TapToStart = &tapToStart;
     canvas->BalanceBar = &balanceBar;
     canvas->MenuButton = &menuBar;
-    return {*canvas, levelLabel, coinsLabel, settings, godrays, confetti, adOverlay, purchaseOverlay, &menu};
+    return {*canvas, levelLabel, coinsLabel, settings, godrays, confetti, adOverlay, purchaseOverlay, &menu, &bonuses};
 }
 
 }  // namespace cf

@@ -49,11 +49,12 @@ struct Hud {
     AdOverlayUI* AdOverlay; // null without an ad provider
     PurchaseOverlayUI* PurchaseOverlay = nullptr;  // null without a store
     SceneObject* MenuLayer = nullptr;  // over the prompts, under the windows: the main menu's bars
+    SceneObject* BonusLayer = nullptr; // over the menu's bars, under the effects and windows: the bonuses' window and banners
 };
 
 // Builds the heads-up display on a canvas object (one with a Canvas): from back to front the god
 // rays, the top bar (menu button, level label, coin counter, balance bar), the tap-to-start
-// prompt, an empty layer for the main menu's bars, the confetti, the settings window and the advert overlay. The balance bar is
+// prompt, an empty layer for the main menu's bars, an empty one for the bonuses, the confetti, the settings window and the advert overlay. The balance bar is
 // initialised and the prompt is hidden; the states show what they need.
 class HudBuilder {
 public:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <map>
 #include <set>
 
@@ -152,6 +154,43 @@ public:
         out = std::move(teams);
     }
 
+    // A number from `minimum` to `maximum`.
+    void Ranged(const json& object, const Pointer& at, const std::string& name, float& out, float minimum,
+                float maximum) {
+        const auto found = object.find(name);
+        if (found == object.end() || found->is_null()) return;
+        const double value = found->is_number() ? found->get<double>() : 0.0;
+        if (!found->is_number() || value < minimum || value > maximum) {
+            Problem(at / name, fmt::format("must be a number from {} to {}", minimum, maximum));
+            return;
+        }
+        out = static_cast<float>(value);
+    }
+
+    // A pair [x, y] of numbers, each from `minimum` to `maximum`.
+    void Pair(const json& object, const Pointer& at, const std::string& name, glm::vec2& out, float minimum,
+              float maximum) {
+        const auto found = object.find(name);
+        if (found == object.end() || found->is_null()) return;
+        const auto inRange = [&](const json& v) {
+            return v.is_number() && v.get<double>() >= minimum && v.get<double>() <= maximum;
+        };
+        if (!found->is_array() || found->size() != 2 || !inRange((*found)[0]) || !inRange((*found)[1])) {
+            Problem(at / name, fmt::format("must be a pair [x, y] of numbers from {} to {}", minimum, maximum));
+            return;
+        }
+        out = glm::vec2((*found)[0].get<float>(), (*found)[1].get<float>());
+    }
+
+    // The colours of `members` that the object has.
+    void ColorMembers(const json& object, const Pointer& at,
+                      std::initializer_list<std::pair<const char*, Color*>> members) {
+        for (const auto& [name, out] : members) {
+            const auto found = object.find(name);
+            if (found != object.end() && !found->is_null()) ColorValue(*found, at / name, *out);
+        }
+    }
+
     void ColorValue(const json& value, const Pointer& at, Color& out) {
         const auto color = value.is_string() ? ColorsContentLoader::ParseColor(value.get<std::string>()) : std::nullopt;
         if (!color) {
@@ -214,6 +253,34 @@ void ReadConfetti(Reader& reader, const json& section, const Pointer& at, Confet
     reader.Number(section, at, "gravity", out.Gravity, 0.0, true);
 }
 
+void ReadBonusWindow(Reader& reader, const json& section, const Pointer& at, BonusWindowSettings& out) {
+    reader.OnlyKnown(section, at,
+                     {"buttonAnchor", "buttonPosition", "buttonSize", "rimThickness", "iconScale", "panelSize",
+                      "panelPosition", "nameFontSize", "buttonFace", "buttonEdge", "rimTrack", "rimFill", "panelFace",
+                      "panelEdge", "banner", "bannerEdge", "nameText"});
+    reader.Pair(section, at, "buttonAnchor", out.ButtonAnchor, 0.0f, 1.0f);
+    reader.Pair(section, at, "buttonPosition", out.ButtonPosition, -2000.0f, 2000.0f);
+    reader.Ranged(section, at, "buttonSize", out.ButtonSize, 40.0f, 400.0f);
+    reader.Ranged(section, at, "rimThickness", out.RimThickness, 2.0f, 60.0f);
+    reader.Ranged(section, at, "iconScale", out.IconScale, 0.1f, 1.0f);
+    reader.Ranged(section, at, "panelSize", out.PanelSize, 100.0f, 720.0f);
+    reader.Pair(section, at, "panelPosition", out.PanelPosition, -1000.0f, 1000.0f);
+    reader.Ranged(section, at, "nameFontSize", out.NameFontSize, 12.0f, 120.0f);
+    reader.ColorMembers(section, at,
+                        {{"buttonFace", &out.ButtonFace}, {"buttonEdge", &out.ButtonEdge}, {"rimTrack", &out.RimTrack},
+                         {"rimFill", &out.RimFill}, {"panelFace", &out.PanelFace}, {"panelEdge", &out.PanelEdge},
+                         {"banner", &out.Banner}, {"bannerEdge", &out.BannerEdge}, {"nameText", &out.NameText}});
+}
+
+void ReadBonusBanner(Reader& reader, const json& section, const Pointer& at, BonusBannerSettings& out) {
+    reader.OnlyKnown(section, at, {"size", "fontSize", "face", "edge", "text", "textOutline", "shadow"});
+    reader.Pair(section, at, "size", out.Size, 20.0f, 600.0f);
+    reader.Ranged(section, at, "fontSize", out.FontSize, 12.0f, 120.0f);
+    reader.ColorMembers(section, at,
+                        {{"face", &out.Face}, {"edge", &out.Edge}, {"text", &out.Text},
+                         {"textOutline", &out.TextOutline}, {"shadow", &out.Shadow}});
+}
+
 void ReadPalette(Reader& reader, const json& section, const Pointer& at, HudPalette& out) {
     const std::map<std::string, Color*> colors{
         {"panel", &out.Panel},          {"panelEdge", &out.PanelEdge},     {"shadow", &out.Shadow},
@@ -266,7 +333,8 @@ HudContentLoad HudContent::FromJson(const nlohmann::json& document, std::string_
     }
     HudSettings& s = load.Settings;
     reader.OnlyKnown(document, Pointer(),
-                     {"loader", "godrays", "coinsLabel", "balanceBar", "advert", "confetti", "publisherAds", "palette"});
+                     {"loader", "godrays", "coinsLabel", "balanceBar", "advert", "confetti", "publisherAds", "bonusWindow",
+                      "bonusBanner", "palette"});
     reader.Section(document, "loader", [&](const json& j, const Pointer& at) { ReadLoader(reader, j, at, s.Loader); });
     reader.Section(document, "godrays", [&](const json& j, const Pointer& at) { ReadGodrays(reader, j, at, s.Godrays); });
     reader.Section(document, "coinsLabel",
@@ -288,6 +356,10 @@ HudContentLoad HudContent::FromJson(const nlohmann::json& document, std::string_
                 reader.Problem(at / field, "must be an object with anchor, size and position");
         }
     });
+    reader.Section(document, "bonusWindow",
+                   [&](const json& j, const Pointer& at) { ReadBonusWindow(reader, j, at, s.BonusWindow); });
+    reader.Section(document, "bonusBanner",
+                   [&](const json& j, const Pointer& at) { ReadBonusBanner(reader, j, at, s.BonusBanner); });
     reader.Section(document, "palette", [&](const json& j, const Pointer& at) { ReadPalette(reader, j, at, s.Palette); });
     return load;
 }

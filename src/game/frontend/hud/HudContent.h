@@ -26,6 +26,8 @@ struct HudContentLoad {
 //    "balanceBar": {"updateInterval", "teams": ["Player", "Enemy_1", ...]},
 //    "advert": {"closeDelay"},
 //    "confetti": {"pieces", "lifetime", "launchSpeed", "gravity"},
+//    "bonusWindow": {"buttonAnchor": [x, y], "buttonPosition": [x, y], "buttonSize", ..., "rimFill": "#RRGGBB"},
+//    "bonusBanner": {"size": [w, h], "fontSize", "face", "edge", "text", "textOutline", "shadow"},
 //    "palette": {"<HudPalette member in camelCase>": "#RRGGBB" or "#RRGGBBAA", "confetti": [...]}}
 class HudContent {
 public:

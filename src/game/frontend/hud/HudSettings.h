@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/frontend/hud/BonusUiSettings.h"
 #include "game/frontend/hud/HudPalette.h"
 #include "game/frontend/hud/LoadingCurve.h"
 #include "game/map/TeamID.h"
@@ -74,6 +75,8 @@ struct HudSettings {
     AdvertSettings Advert;
     ConfettiSettings Confetti;
     PublisherAdsSettings PublisherAds;
+    BonusWindowSettings BonusWindow;
+    BonusBannerSettings BonusBanner;
     HudPalette Palette;
 };
 

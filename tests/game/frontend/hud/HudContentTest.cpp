@@ -43,6 +43,10 @@ TEST_P(BadValues, AreReportedByFileAndPointerAndKeepTheirDefault) {
     EXPECT_EQ(load.Settings.BalanceBar.Teams, defaults.BalanceBar.Teams);
     EXPECT_EQ(load.Settings.Palette.Gold, defaults.Palette.Gold);
     EXPECT_EQ(load.Settings.Confetti.Pieces, defaults.Confetti.Pieces);
+    EXPECT_EQ(load.Settings.BonusWindow.ButtonSize, defaults.BonusWindow.ButtonSize);
+    EXPECT_EQ(load.Settings.BonusWindow.ButtonAnchor, defaults.BonusWindow.ButtonAnchor);
+    EXPECT_EQ(load.Settings.BonusWindow.RimFill, defaults.BonusWindow.RimFill);
+    EXPECT_EQ(load.Settings.BonusBanner.Size, defaults.BonusBanner.Size);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,6 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "hud.json: /godrays/raysDurtion: is not a setting the game knows"},
         BadValue{"FractionalPieces", R"({"confetti": {"pieces": 2.5}})",
                  "hud.json: /confetti/pieces: must be a whole number at least 1"},
+        BadValue{"BonusButtonTooLarge", R"({"bonusWindow": {"buttonSize": 1000}})",
+                 "hud.json: /bonusWindow/buttonSize: must be a number from 40 to 400"},
+        BadValue{"BonusButtonAnchorOffScreen", R"({"bonusWindow": {"buttonAnchor": [1.5, 0]}})",
+                 "hud.json: /bonusWindow/buttonAnchor: must be a pair [x, y] of numbers from 0 to 1"},
+        BadValue{"BonusBannerSizeNotAPair", R"({"bonusBanner": {"size": [170]}})",
+                 "hud.json: /bonusBanner/size: must be a pair [x, y] of numbers from 20 to 600"},
+        BadValue{"BonusRimColour", R"({"bonusWindow": {"rimFill": "gold"}})",
+                 "hud.json: /bonusWindow/rimFill: must be a colour written #RRGGBB or #RRGGBBAA"},
         BadValue{"SectionNotAnObject", R"({"advert": 5})", "hud.json: /advert: must be an object"},
         BadValue{"NotAnObject", R"([1, 2])", "hud.json: must be an object of sections"}),
     [](const auto& test) { return test.param.Name; });
