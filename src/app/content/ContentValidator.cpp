@@ -9,6 +9,7 @@
 #include "game/economy/PlayerMutantsStorageLoader.h"
 #include "game/frontend/hud/HudContent.h"
 #include "game/frontend/localization/LocalizationContent.h"
+#include "game/frontend/services/PushNotificationsContent.h"
 #include "game/map/presentation/ColorsContentLoader.h"
 #include "game/units/presentation/StacksConfigLoader.h"
 #include "publisher/local/PublisherContent.h"
@@ -47,6 +48,9 @@ std::vector<std::string> ContentValidator::Validate(const std::filesystem::path&
         problems.push_back(std::move(problem));
     for (std::string& problem : HudContent::Load(contentDir).Problems) problems.push_back(std::move(problem));
     for (std::string& problem : EconomyContent::Load(contentDir).Problems) problems.push_back(std::move(problem));
+    const LocalizationConfig texts = LocalizationContent::Load(contentDir).Config;
+    for (std::string& problem : PushNotificationsContent::Load(contentDir, texts).Problems)
+        problems.push_back(std::move(problem));
     return problems;
 }
 

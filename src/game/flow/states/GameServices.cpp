@@ -94,6 +94,7 @@ GameServices::GameServices(const GameSetup& setup)
       _shop(_storage, _playerSkin, _levelAnalytic),
       _debug(_storage, _prefs),
       _context(MakeContext()) {
+    _context.PushNotificator = setup.PushNotificator;
     _interTimer.FollowPause(_engine.AppPaused);
     _pellAds.SetBonusExecutor(_bonusExecutor);
     _selector.SetCellsAttacker(&_attacker);

@@ -160,6 +160,8 @@ struct GameSetup {
     GameStorageAuthoring Authoring{};
     // The debug option that switches adverts off; empty: the debug overlay's No ads.
     std::function<bool()> DebugNoAds{};
+    // The local notifications, for the context; null: none. Must outlive the game.
+    MobilePushNotificator* PushNotificator = nullptr;
 };
 
 // The game scene: every scene-wide service, the main camera, the canvas with its screens, the
