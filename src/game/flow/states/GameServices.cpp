@@ -27,6 +27,7 @@
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/PurchaseOverlayUI.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
+#include "game/frontend/hud/GameTipBuilder.h"
 #include "game/flow/states/LoadLevelState.h"
 #include "game/frontend/hud/HudWidgets.h"
 #include "game/frontend/hud/MainCanvas.h"
@@ -219,6 +220,8 @@ void GameServices::BuildScreens(const GameSetup& setup) {
                                     setup.Publisher.DisplayAds)
              .Placeholders;
     _debugOverlay = &DebugOverlayBuilder::Build(*_canvasObject, hud, _engine.Events);
+    // The toast shows over every window and the debug overlay.
+    _tip = &GameTipBuilder::Build(*_canvasObject, hud);
     _debug.Tutor = _tutor;
 
     // The store's confirmation covers every window; the adverts cover it too.

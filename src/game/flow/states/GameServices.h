@@ -69,6 +69,7 @@ class Canvas;
 class TutorialUI;
 class ExitView;
 class DebugOverlay;
+class GameTip;
 class CellsColorsScheme;
 class EventPump;
 class IAdProvider;
@@ -230,6 +231,7 @@ public:
     const LevelLootActivator& LootActivator() const { return *_lootActivator; }
     NoadsWindowUI& NoadsWindow() const { return *_noadsWindow; }
     NoAdsMenuButtonUI& NoAdsMenuButton() const { return *_noAdsButton; }
+    GameTip& Tip() const { return *_tip; }
 
 private:
     static MutantFactoryConfig MakeStackTemplates(Scene& templates);
@@ -280,6 +282,7 @@ private:
     std::unique_ptr<Level1TutorialBuilder> _instructions;
     ExitView* _exitView = nullptr;  // on the canvas, over every window
     DebugOverlay* _debugOverlay = nullptr;  // on the canvas, over the exit panel
+    GameTip* _tip = nullptr;                // on the canvas, over the debug overlay
     DebugLevelParts _debugLevelParts;
     // Built with the screens, since the loot pays through the flying coins.
     std::optional<LevelLootActivator> _lootActivator;
