@@ -92,6 +92,7 @@ GameServices::GameServices(const GameSetup& setup)
       _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _zlBridge),
       _hud(BuildHud(setup)),
       _iapRestorer(setup.Publisher.Hub, setup.Content.Economy.NoAds.Product, _storage),
+      _gameReview(_storage),
       _shop(_storage, _playerSkin, _levelAnalytic),
       _debug(_storage, _prefs),
       _context(MakeContext()) {
