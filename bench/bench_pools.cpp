@@ -5,12 +5,20 @@
 // team every second, so stacks set off, march, meet, fight, die and take cells all along, with
 // their effects and emoji. After 20 s of warming up, each iteration plays and draws 10 s
 // (600 frames); reported per frame: allocations, and the stacks set off.
+// BM_CoinBurstAllocations: the flying coins of a reward, 20 coins from the middle of the screen
+// to the coin counter, burst after burst until every coin has landed; reported: allocations per
+// burst, after a first burst.
 
 #include "bench/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
 #include "bench/BattleBenchScene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "game/economy/CoinsSpreaderUI.h"
+#include "game/frontend/hud/HudWidgets.h"
 
 namespace cf::bench {
 namespace {
@@ -78,6 +86,37 @@ void BM_BusyBattleAllocations(benchmark::State& state) {
     state.counters["orders_per_frame"] = static_cast<double>(sent) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BusyBattleAllocations)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CoinBurstAllocations(benchmark::State& state) {
+    testing::BattleEngine<NullBattleFeedback> engine(7);
+    SceneObject& canvasObject = engine.scene.CreateObject("Canvas");
+    canvasObject.AddComponent<Canvas>();
+    SceneObject& layer = HudWidgets::Stretched(canvasObject, "CoinsSpreader");
+    SceneObject& coin = HudWidgets::Placed(layer, "Coin", {0.5f, 0.5f}, {60.0f, 60.0f});
+    coin.AddComponent<UiImage>();
+    coin.SetActive(false);
+    SceneObject& origin = HudWidgets::Placed(layer, "Origin", {0.5f, 0.5f}, {1.0f, 1.0f});
+    SceneObject& counter = HudWidgets::Placed(canvasObject, "Counter", {0.1f, 0.95f}, {60.0f, 60.0f});
+    auto& spreader = layer.AddComponent<CoinsSpreaderUI>(
+        CoinsSpreaderParts{coin, UiRect::On(origin), UiRect::On(counter)}, CoinsSpreaderSettings{}, engine.tweens,
+        engine.random);
+    const auto burst = [&] {
+        spreader.Spread(glm::vec2(270.0f, 480.0f), CoinsSpreaderUI::MAX_FLYING_COINS);
+        for (int frame = 0; frame < 600 && (frame == 0 || spreader.FlyingCoins() > 0); ++frame)
+            engine.loop.Step(Time::FixedStep);
+    };
+    burst();
+    std::size_t allocations = 0;
+    std::size_t bursts = 0;
+    for (auto _ : state) {
+        const std::size_t before = cf::bench::allocations;
+        burst();
+        allocations += cf::bench::allocations - before;
+        ++bursts;
+    }
+    state.counters["allocations_per_burst"] = static_cast<double>(allocations) / static_cast<double>(bursts);
+}
+BENCHMARK(BM_CoinBurstAllocations)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cf::bench
