@@ -111,9 +111,11 @@ struct SoftwareScreen {
 
 class BattleBenchScene : public SoftwareScreen, public testing::BattleEngine<NullBattleFeedback> {
 public:
-    BattleBenchScene() : BattleEngine(7) {
+    // `march`: start the 100 marching stacks.
+    explicit BattleBenchScene(std::shared_ptr<const LevelTemplate> map = ThirtyCells(), bool march = true)
+        : BattleEngine(7) {
         std::vector<LevelsStorage> storages;
-        storages.emplace_back("bench", std::vector<std::shared_ptr<const LevelTemplate>>{ThirtyCells()});
+        storages.emplace_back("bench", std::vector<std::shared_ptr<const LevelTemplate>>{std::move(map)});
         builder = std::make_unique<LevelBulder>(scene.CreateObject("Levels"), services, mutants,
                                                 LevelsStorageDistributor(-1, std::move(storages)),
                                                 LevelsDataConfig({LevelData{100}}), storage);
@@ -132,7 +134,7 @@ public:
         auto& fit = cameraObject.AddComponent<CameraConstantWidth>();
         fit.Recalculate();
         fit.OnScreenResized(SCREEN);
-        March();
+        if (march) March();
     }
     BattleBenchScene(const BattleBenchScene&) = delete;
     BattleBenchScene& operator=(const BattleBenchScene&) = delete;

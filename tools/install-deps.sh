@@ -10,6 +10,7 @@ PACKAGES=(
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev fontconfig fonts-wqy-microhei
+  libdbus-1-dev dbus-daemon
   clang-16 libclang-rt-16-dev
   python3
 )

@@ -12,6 +12,7 @@
 #include "game/economy/SkinsContent.h"
 #include "game/frontend/hud/HudContent.h"
 #include "game/frontend/localization/LocalizationContent.h"
+#include "game/frontend/services/PushNotificationsContent.h"
 #include "game/map/presentation/ColorsContentLoader.h"
 #include "game/units/presentation/StacksConfigLoader.h"
 #include "publisher/local/PublisherContent.h"
@@ -60,6 +61,9 @@ std::vector<std::string> ContentValidator::Validate(const std::filesystem::path&
     if (bothRead && !sold)
         problems.push_back(fmt::format("{}: /noAds/androidProductId: \"{}\" is not a product of {}",
                                        EconomyContent::FILE_NAME, product, ContentFiles::PUBLISHER));
+    const LocalizationConfig texts = LocalizationContent::Load(contentDir).Config;
+    for (std::string& problem : PushNotificationsContent::Load(contentDir, texts).Problems)
+        problems.push_back(std::move(problem));
     return problems;
 }
 

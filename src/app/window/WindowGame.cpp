@@ -27,6 +27,7 @@
 #include "game/frontend/hud/GameLoaderUI.h"
 #include "game/frontend/hud/LoadingScreenBuilder.h"
 #include "game/frontend/localization/LocalizationService.h"
+#include "game/frontend/services/DesktopPushNotificator.h"
 #include "game/units/MutantUnit.h"
 
 namespace cf {
@@ -51,6 +52,11 @@ std::unique_ptr<IPlayerBot> BotFor(const std::string& name) {
 std::string SaveNoticeText(const std::string& key) {
     LocalizationService* texts = LocalizationService::Instance();
     return texts ? texts->GetText(key) : std::string();
+}
+
+std::string NotificationText(const std::string& key) {
+    LocalizationService* texts = LocalizationService::Instance();
+    return texts ? texts->GetText(key) : key;
 }
 
 }  // namespace
@@ -103,6 +109,7 @@ WindowGame::~WindowGame() {
     _bot.reset();
     _gameTime.reset();
     _game.reset();
+    _notifications.reset();
     InputObserver::SetUiHitTest({});
     // The interface's objects refer to this game's storage and settings: they go now, not at
     // the end of the frame.
@@ -129,7 +136,13 @@ void WindowGame::StartGame() {
     // The remote values are in once the publisher has initialised (or never will be): the tuning
     // is filled before anything of the game reads it.
     DVR::Fill(_publisher.Hub());
-    _game = std::make_unique<GameServices>(_composition.Setup(_runtime, _prefs, _publisher, _feedback));
+    _notifications = std::make_unique<MobilePushNotificator>(
+        _composition.Assets().Notifications,
+        std::make_unique<DesktopPushNotificator>(DesktopPushNotificatorParts{_runtime.Updates(), _desktopNotifications}),
+        NotificationText);
+    GameSetup setup = _composition.Setup(_runtime, _prefs, _publisher, _feedback);
+    setup.PushNotificator = _notifications.get();
+    _game = std::make_unique<GameServices>(setup);
     _game->GameCanvas().SetTextRenderer(_runtime.GetPlatform().Text());
     _game->LevelBuilder().AddPartsBuilder(_view.PartsBuilder());
     _view.ListenFor(_game->Tutor().TutorSelectionData);
@@ -140,6 +153,8 @@ void WindowGame::StartGame() {
     if (!_settings.EventLogPath.empty())
         _eventLog = std::make_unique<EventLog>(_settings.EventLogPath, _runtime.GetTime());
     GameComposition::Start(*_game, _prefs, _eventLog.get(), _settings.OnStateEntered);
+    // A player who leaves now is reminded later; a return before then schedules them anew.
+    _notifications->Process();
     _loadingAds.PassOn();
     _frame.Add(_game->Context().GameQuality.Outliner().Subscribe([this](bool on) { _view.SetOutlineEnabled(on); }));
     _gameTime = std::make_unique<GameTimeController>(_runtime.GetTime(), _runtime.GetScheduler(), _prefs, _settings.Time,

@@ -11,9 +11,11 @@
 #include "app/window/LoadingAdsBridge.h"
 #include "app/window/SaveNotice.h"
 #include "engine/core/Disposable.h"
+#include "engine/platform/DesktopNotifications.h"
 #include "game/frontend/hud/IHudAdsBridge.h"
 #include "game/flow/GameTimeController.h"
 #include "game/frontend/localization/Language.h"
+#include "game/frontend/services/MobilePushNotificator.h"
 #include "game/map/presentation/BattleView.h"
 #include "publisher/PublisherServices.h"
 
@@ -54,7 +56,8 @@ struct WindowGameSettings {
 //
 // Built in this order: the publisher services, localization and audio, the loading screen; once
 // it has closed, the tuning is filled from the remote values, the loading screen goes, and the
-// game's services are built with the views among the level's parts and started.
+// game's services are built with the views among the level's parts and started, and the local
+// notifications are scheduled (shown by the desktop's notification service, when one runs).
 //
 // While the progress is not being saved, a one-line notice at the top of the window says why;
 // writes that failed are tried again every frame.
@@ -94,6 +97,8 @@ private:
     Canvas* _loadingCanvas = nullptr;
     bool _loaded = false;
     std::unique_ptr<EventLog> _eventLog;
+    FreedesktopNotifications _desktopNotifications;
+    std::unique_ptr<MobilePushNotificator> _notifications;  // scheduled once the game has started
     std::unique_ptr<GameServices> _game;
     std::unique_ptr<GameTimeController> _gameTime;  // for the whole run, from the game's start
     std::unique_ptr<FlowBot> _bot;

@@ -51,6 +51,13 @@ public:
     bool IsAlive() const { return _state->alive; }
     LifetimeToken Token() const { return LifetimeToken(_state); }
 
+    // Ends this life as End() does and starts a fresh one, for an object kept for another use
+    // (by a pool): nothing tied to the earlier use outlives it, and its tokens stay ended.
+    void Renew() {
+        End();
+        _state = std::make_shared<detail::LifetimeState>();
+    }
+
 private:
     std::shared_ptr<detail::LifetimeState> _state;
 };

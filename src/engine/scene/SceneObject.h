@@ -78,6 +78,11 @@ public:
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
     Lifetime& GetLifetime() { return _lifetime; }
+    // For a pool that keeps the object for another use: everything tied to the object's life so
+    // far (subscriptions, routines, timers, tweens, handles) ends as at its destruction, and a
+    // new life begins. The object, its components and its children stay; its children's lives
+    // go on.
+    void RenewLifetime() { _lifetime.Renew(); }
     const Lifetime& GetLifetime() const { return _lifetime; }
 
     // Marks the object for destruction at the scene's next FlushDestroyed(). Idempotent.

@@ -30,6 +30,12 @@ public:
         return found->second->Pull();
     }
 
+    // Idle objects of `key`; 0 for a key never pulled.
+    std::size_t IdleCount(const TKey& key) const {
+        const auto found = keyCollection.find(key);
+        return found == keyCollection.end() ? 0 : found->second->IdleCount();
+    }
+
     void Dispose() {
         for (auto& [key, pool] : keyCollection) pool->Dispose();
         keyCollection.clear();

@@ -40,7 +40,7 @@ public:
             Handle<T> idle = collection.back();
             collection.pop_back();
             if (T* object = idle.Get()) {
-                object->Owner().SetActive(true);
+                ObjectOf(*object).SetActive(true);
                 return *object;
             }
         }
@@ -54,15 +54,18 @@ public:
     void Dispose() {
         composite.Dispose();
         for (const Handle<T>& idle : collection)
-            if (T* object = idle.Get()) object->Owner().Destroy();
+            if (T* object = idle.Get()) ObjectOf(*object).Destroy();
         collection.clear();
     }
 
     std::size_t IdleCount() const { return collection.size(); }
 
 private:
+    // The component's own object, even where T names something else Owner().
+    static SceneObject& ObjectOf(T& object) { return static_cast<Component&>(object).Owner(); }
+
     void PutBack(T& object) {
-        SceneObject& sceneObject = object.Owner();
+        SceneObject& sceneObject = ObjectOf(object);
         sceneObject.SetActive(false);
         sceneObject.SetParent(&holderObject);
         collection.emplace_back(&object, sceneObject.GetLifetime());

@@ -108,18 +108,34 @@ Sequence CoinsSpreaderUI::SpreadQueue(glm::vec2 screenPos, int count, float spre
 int CoinsSpreaderUI::FlyingCoins() const {
     int flying = 0;
     for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
-        const SceneObject& child = Owner().GetChild(i);
-        if (&child != &_coinTemplate && &child != &_origRect.Owner() && !child.IsDestroyed()) ++flying;
+        const auto* coin = Owner().GetChild(i).GetComponent<FlyingCoin>();
+        if (coin && coin->IsFlying()) ++flying;
     }
     return flying;
 }
 
+void CoinsSpreaderUI::OnDestroy() {
+    if (_coins) _coins->Dispose();
+}
+
 CoinsSpreaderUI::Flight CoinsSpreaderUI::MakeCoin(glm::vec2 at, bool active) {
-    SceneObject& coin = Owner().GetScene().Instantiate(_coinTemplate, &Owner());
+    FlyingCoin& flying = Coins().Pull();
+    flying.TakeOff();
+    SceneObject& coin = flying.Owner();
     coin.SetActive(active);
+    // A coin back from the pool shrank away as it landed.
+    coin.SetLocalScale(_coinTemplate.LocalScale());
     UiRect& rect = UiRect::On(coin);
     rect.SetCanvasPosition(at);
     return {coin, rect};
+}
+
+PeerPool<FlyingCoin>& CoinsSpreaderUI::Coins() {
+    if (!_coins)
+        _coins = std::make_unique<PeerPool<FlyingCoin>>(Owner(), [this]() -> FlyingCoin& {
+            return Owner().GetScene().Instantiate(_coinTemplate, &Owner()).AddComponent<FlyingCoin>();
+        });
+    return *_coins;
 }
 
 Sequence CoinsSpreaderUI::FlyIn(Flight coin, glm::vec2 from) {
@@ -131,7 +147,8 @@ Sequence CoinsSpreaderUI::FlyIn(Flight coin, glm::vec2 from) {
         .Append(PunchScale(_tweens, coin.Coin, glm::vec3(PUNCH), PUNCH_SECONDS, PUNCH_VIBRATO, PUNCH_ELASTICITY))
         .Append(TweenScale(_tweens, coin.Coin, 0.0f, SHRINK_SECONDS))
         .AppendCallback([handle] {
-            if (SceneObject* object = handle.Get()) object->Destroy();
+            if (SceneObject* object = handle.Get())
+                if (auto* landed = object->GetComponent<FlyingCoin>()) landed->PutBack();
         });
     return flight;
 }

@@ -7,6 +7,8 @@
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
+#include "framework/pools/PeerPool.h"
+#include "game/economy/FlyingCoin.h"
 #include "game/economy/EconomySettings.h"
 
 namespace cf {
@@ -31,7 +33,7 @@ struct CoinsSpreaderParts {
 // which the caller attaches what follows the landing; the coins themselves change no amounts.
 //
 // Lifetime: on a full-canvas element above the windows; the coins are copies below it, each
-// destroyed when it has landed. Sequences run on real time and are tied to the spreader; the
+// kept (inactive) in the spreader's pool when it has landed, for the next coins. Sequences run on real time and are tied to the spreader; the
 // tween runner and the random source must outlive it. Built by code; not copied with templates.
 class CoinsSpreaderUI : public Component {
 public:
@@ -68,6 +70,7 @@ public:
     int FlyingCoins() const;
 
     void OnAttach() override;
+    void OnDestroy() override;
     std::unique_ptr<Component> Clone() const override { return nullptr; }
 
 private:
@@ -77,6 +80,7 @@ private:
     };
 
     Flight MakeCoin(glm::vec2 at, bool active);
+    PeerPool<FlyingCoin>& Coins();
     // Scatter point -> counter, the landing swell and the shrink, then the coin goes.
     Sequence FlyIn(Flight coin, glm::vec2 from);
     Sequence NewSequence();
@@ -91,6 +95,7 @@ private:
     float _moveDurationFactor;  // canvas heights per second
     TweenRunner& _tweens;
     Random& _random;
+    std::unique_ptr<PeerPool<FlyingCoin>> _coins;  // made on first use
 };
 
 }  // namespace cf

@@ -13,20 +13,42 @@
 namespace cf {
 
 MutantUnit& MutantFactory::CreateMutant(TeamID team) {
-    SceneObject& factory = Owner();
     const SceneObject* mutantTemplate = TemplateFor(team);
+    MutantUnit& unit = Pool().Pull(mutantTemplate);
+    // A stack back from the pool stands where its last use left it, maybe shrunk by a merge.
+    SceneObject& object = unit.Object();
+    object.SetLocalPosition(mutantTemplate ? mutantTemplate->LocalPosition() : glm::vec3(0.0f));
+    object.SetLocalScale(mutantTemplate ? mutantTemplate->LocalScale() : glm::vec3(1.0f));
+    object.SetRotation(Owner().Rotation());
+    unit.MarkPulled();
+    unit.Init(team, _colorsScheme, _services);
+    _mutantCreated.OnNext(&unit);
+    return unit;
+}
+
+void MutantFactory::OnDestroy() {
+    if (_pool) _pool->Dispose();
+}
+
+std::size_t MutantFactory::IdleCount(const SceneObject* stackTemplate) const {
+    return _pool ? _pool->IdleCount(stackTemplate) : 0;
+}
+
+MutantUnit& MutantFactory::MakeMutant(const SceneObject* mutantTemplate) {
+    SceneObject& factory = Owner();
     SceneObject& object = mutantTemplate ? factory.GetScene().Instantiate(*mutantTemplate, &factory)
                                          : factory.GetScene().CreateObject("Mutant", &factory);
-    object.SetRotation(factory.Rotation());
-    auto* unit = object.GetComponent<MutantUnit>();
-    if (!unit) {
-        if (mutantTemplate)
-            Log::Errorf("MutantFactory: the stack template '{}' has no MutantUnit; one is added", object.Name());
-        unit = &object.AddComponent<MutantUnit>();
-    }
-    unit->Init(team, _colorsScheme, _services);
-    _mutantCreated.OnNext(unit);
-    return *unit;
+    if (auto* unit = object.GetComponent<MutantUnit>()) return *unit;
+    if (mutantTemplate)
+        Log::Errorf("MutantFactory: the stack template '{}' has no MutantUnit; one is added", object.Name());
+    return object.AddComponent<MutantUnit>();
+}
+
+KeyPool<const SceneObject*, MutantUnit>& MutantFactory::Pool() {
+    if (!_pool)
+        _pool = std::make_unique<KeyPool<const SceneObject*, MutantUnit>>(
+            Owner(), [this](const SceneObject* const& stackTemplate) -> MutantUnit& { return MakeMutant(stackTemplate); });
+    return *_pool;
 }
 
 const SceneObject* MutantFactory::TemplateFor(TeamID team) const {

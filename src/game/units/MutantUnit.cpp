@@ -30,6 +30,21 @@ void MutantUnit::Init(TeamID team, const CellsColorsScheme* colorsScheme, const 
     if (auto* view = Object().GetComponent<IMutantView>()) view->Init(colorsScheme, *this);
 }
 
+void MutantUnit::PutBack() {
+    if (!_pooled) return;
+    _pooled = false;
+    Object().RenewLifetime();
+    _owner = TeamID::None;
+    _state = UnitState::Defend;
+    _ownCell = nullptr;
+    _attackTargetCell = nullptr;
+    _facing = glm::vec3(0.0f);
+    _facingRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    _walk.SetValue(false);
+    Power.SetValue(0);
+    _putBack.OnNext(this);
+}
+
 MutantUnit* MutantUnit::TargetUnit() const {
     return _attackTargetCell ? _attackTargetCell->CurrentUnit().Value() : nullptr;
 }

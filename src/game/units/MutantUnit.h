@@ -15,6 +15,7 @@
 #include "engine/reactive/Unit.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
+#include "framework/pools/IPoolable.h"
 #include "game/map/TeamID.h"
 #include "game/units/BattleServices.h"
 #include "game/units/UnitState.h"
@@ -34,7 +35,11 @@ class SceneObject;
 // and stand still at a time scale of 0). The visible part (jump, shrink, punches) runs as tweens
 // beside them. Every timer, tween and callback is tied to the stack object's lifetime: once the
 // object is destroyed (or its level discarded) none of them runs again.
-class MutantUnit : public Component {
+//
+// Pooled: a stack pulled from its factory's pool goes back to it when it is removed dead
+// (PutBack), which ends everything tied to its object as its destruction would, and comes out
+// again as a new stack. A stack made any other way is destroyed instead.
+class MutantUnit : public Component, public IPoolable<MutantUnit> {
 public:
     static constexpr double ATTACK_SECONDS = 0.25;       // in Attack before the remembered state returns
     static constexpr double DEATH_SECONDS = 0.5;         // from Dying to Dead
@@ -109,6 +114,15 @@ public:
     // A stack template copies no state: every copy starts as a new stack.
     std::unique_ptr<Component> Clone() const override { return std::make_unique<MutantUnit>(); }
 
+    Observable<MutantUnit*> OnPutBackAsObservable() const override { return _putBack.AsObservable(); }
+    // Once per pull, for a pooled stack: its earlier use ends (every timer, tween, subscription
+    // and handle tied to its object), it becomes a new stack of no team and power 0, and it is
+    // sent back. Nothing for a stack that is not out of a pool.
+    void PutBack() override;
+    // Whether the stack is out of a pool, to go back to it; set by the factory as it pulls it.
+    bool IsPooled() const { return _pooled; }
+    void MarkPulled() { _pooled = true; }
+
 private:
     bool CheckInitialised(const char* operation) const;
     // Turns the stack so that its forward is `forward` (unit length); nothing when it already
@@ -132,6 +146,8 @@ private:
     Subject<Unit> _danceStarted;
     Subject<Unit> _duelWon;
     Subject<glm::vec3> _died;
+    Subject<MutantUnit*> _putBack;
+    bool _pooled = false;
 };
 
 }  // namespace cf

@@ -124,10 +124,14 @@ void UnitDispatcher::RemoveDead() {
         if (i >= _mutants.size()) continue;  // a MutantDead listener removed stacks
         MutantUnit* unit = _mutants[i];
         if (unit->State() != UnitState::Dead) continue;
-        unit->Object().Destroy();
         _mutants.erase(_mutants.begin() + static_cast<std::ptrdiff_t>(i));
         _mutantDead.OnNext(unit);
         if (!alive.IsAlive()) return;
+        // Announced first, while it is still the stack that died; then its pool takes it back.
+        if (unit->IsPooled())
+            unit->PutBack();
+        else
+            unit->Object().Destroy();
     }
 }
 

@@ -282,7 +282,7 @@ TEST_F(DispatcherTest, ADeadStackIsAnnouncedAfterItLeftTheList) {
         ++announced;
         EXPECT_EQ(unit, &attacker);
         EXPECT_FALSE(Listed(*unit));
-        EXPECT_TRUE(unit->Object().IsDestroyed());
+        EXPECT_EQ(unit->State(), UnitState::Dead) << "still the stack that died, not yet back in its pool";
     });
     Frames(16 + 30);
     EXPECT_EQ(attacker.State(), UnitState::Dead);

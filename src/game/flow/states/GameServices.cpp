@@ -31,6 +31,7 @@
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/PurchaseOverlayUI.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
+#include "game/frontend/hud/GameTipBuilder.h"
 #include "game/flow/states/LoadLevelState.h"
 #include "game/frontend/hud/HudWidgets.h"
 #include "game/frontend/hud/MainCanvas.h"
@@ -99,9 +100,11 @@ GameServices::GameServices(const GameSetup& setup)
       _hud(BuildHud(setup)),
       _iapRestorer(setup.Publisher.Hub, setup.Content.Economy.NoAds.Product, _storage),
       _commonChannel(setup.Publisher.Core, _prefs, _storage),
+      _gameReview(_storage),
       _shop(_storage, _playerSkin, _levelAnalytic),
       _debug(_storage, _prefs),
       _context(MakeContext()) {
+    _context.PushNotificator = setup.PushNotificator;
     _interTimer.FollowPause(_engine.AppPaused);
     _pellAds.SetBonusExecutor(_bonusExecutor);
     _selector.SetCellsAttacker(&_attacker);
@@ -233,6 +236,8 @@ void GameServices::BuildScreens(const GameSetup& setup) {
                                     setup.Publisher.DisplayAds)
              .Placeholders;
     _debugOverlay = &DebugOverlayBuilder::Build(*_canvasObject, hud, _engine.Events);
+    // The toast shows over every window and the debug overlay.
+    _tip = &GameTipBuilder::Build(*_canvasObject, hud);
     _debug.Tutor = _tutor;
 
     // The store's confirmation covers every window; the adverts cover it too.

@@ -73,6 +73,7 @@ class LevelTraitWindowUI;
 class TutorialUI;
 class ExitView;
 class DebugOverlay;
+class GameTip;
 class CellsColorsScheme;
 class EventPump;
 class IAdProvider;
@@ -165,6 +166,8 @@ struct GameSetup {
     GameStorageAuthoring Authoring{};
     // The debug option that switches adverts off; empty: the debug overlay's No ads.
     std::function<bool()> DebugNoAds{};
+    // The local notifications, for the context; null: none. Must outlive the game.
+    MobilePushNotificator* PushNotificator = nullptr;
 };
 
 // The game scene: every scene-wide service, the main camera, the canvas with its screens, the
@@ -239,6 +242,7 @@ public:
     // heads-up display, under the windows and the advert overlay.
     LevelTraitWindowUI& BonusWindow() const { return *_bonusWindow; }
     BonusBannersUI& BonusBanners() const { return *_bonusBanners; }
+    GameTip& Tip() const { return *_tip; }
 
 private:
     static MutantFactoryConfig MakeStackTemplates(Scene& templates);
@@ -290,6 +294,7 @@ private:
     std::unique_ptr<Level1TutorialBuilder> _instructions;
     ExitView* _exitView = nullptr;  // on the canvas, over every window
     DebugOverlay* _debugOverlay = nullptr;  // on the canvas, over the exit panel
+    GameTip* _tip = nullptr;                // on the canvas, over the debug overlay
     DebugLevelParts _debugLevelParts;
     // Built with the screens, since the loot pays through the flying coins.
     std::optional<LevelLootActivator> _lootActivator;

@@ -6,6 +6,7 @@
 #include "engine/platform/EventPump.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiText.h"
+#include "game/frontend/hud/GameTip.h"
 #include "game/frontend/services/DebugConsoleWindow.h"
 #include "game/frontend/services/DebugOptions.h"
 
@@ -13,6 +14,10 @@ namespace cf {
 namespace {
 
 const char* OnOff(bool on) { return on ? "on" : "off"; }
+
+void Tip(const std::string& text) {
+    if (GameTip::instance) GameTip::instance->ShowTip(text);
+}
 
 }  // namespace
 
@@ -32,7 +37,10 @@ void DebugOverlay::OnAttach() {
             Toggle();
         }
     }));
-    _subscriptions.Add(DebugOptions::Current().PropertyChanged().Subscribe([this](const std::string&) { Refresh(); }));
+    _subscriptions.Add(DebugOptions::Current().PropertyChanged().Subscribe([this](const std::string& name) {
+        Refresh();
+        Confirm(name);
+    }));
 }
 
 void DebugOverlay::Toggle() {
@@ -45,6 +53,13 @@ bool DebugOverlay::IsOpen() const { return _panel.ActiveSelf(); }
 void DebugOverlay::ShowAccessPoint(bool shown) { _accessPoint.SetActive(shown); }
 
 bool DebugOverlay::AccessPointShown() const { return _accessPoint.ActiveSelf(); }
+
+// What the panel's values don't show: that the skins came, and the jump to another level (the
+// panel may be closed by then).
+void DebugOverlay::Confirm(const std::string& property) {
+    if (property == "Skins") Tip("Skins 0 to 5 unlocked");
+    if (property == "Level") Tip(fmt::format("Level {}", DebugOptions::Current().Level()));
+}
 
 void DebugOverlay::Refresh() {
     const DebugOptions& options = DebugOptions::Current();

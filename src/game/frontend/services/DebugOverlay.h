@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/CompositeDisposable.h"
@@ -38,6 +39,7 @@ public:
     bool AccessPointShown() const;
     // Writes the options' values into the panel.
     void Refresh();
+    void Confirm(const std::string& property);
     DebugConsoleWindow& Console() const { return _console; }
 
     void OnAttach() override;

@@ -2,8 +2,8 @@
 
 namespace cf {
 
-GameReview::GameReview(int levelForRate, std::unique_ptr<IInAppReview> review)
-    : _levelForRate(levelForRate), _androidReview(std::move(review)) {}
+GameReview::GameReview(GameStorage& storage, int levelForRate, std::unique_ptr<IInAppReview> review)
+    : _levelForRate(levelForRate), _androidReview(std::move(review)), _gameStorage(storage) {}
 
 void GameReview::ShowRate(std::function<void()> callback) {
     if (callback) callback();

@@ -11,6 +11,7 @@
 #include "game/frontend/hud/HudArt.h"
 #include "game/frontend/hud/HudBuilder.h"
 #include "game/frontend/hud/HudWidgets.h"
+#include "game/frontend/hud/Rotate2D.h"
 #include "game/frontend/services/NetworkReachabilityWindowUI.h"
 
 namespace cf {
@@ -37,6 +38,17 @@ UiImage::Painter NoSignal(Color signal, Color badge, Color mark) {
         const float arm = 0.085f * s;
         painter.DrawLine(at + glm::vec2(-arm, -arm), at + glm::vec2(arm, arm), 0.06f * s, mark);
         painter.DrawLine(at + glm::vec2(-arm, arm), at + glm::vec2(arm, -arm), 0.06f * s, mark);
+    };
+}
+
+// A ring of dashes fading towards its tail; turned, it says the game is still looking.
+UiImage::Painter SearchingRing(Color color) {
+    return [color](UiPainter& painter) {
+        const float s = std::min(painter.Size().x, painter.Size().y);
+        constexpr int DASHES = 6;
+        for (int i = 0; i < DASHES; ++i)
+            painter.FillArc({0.0f, 0.0f}, 0.455f * s, 0.5f * s, 40.0f * static_cast<float>(i), 28.0f,
+                            color.Faded(static_cast<float>(i + 1) / DASHES));
     };
 }
 
@@ -80,8 +92,11 @@ NetworkReachabilityWindowUI& NetworkReachabilityWindowBuilder::Build(SceneObject
                                  .Sheen = Colors::Transparent}),
             true);
     Header(main, p);
-    Painted(Placed(main, "Signal", {0.5f, 1.0f}, {200.0f, 200.0f}, {0.0f, -175.0f}),
-            NoSignal(p.InkSoft, p.Cross, p.Panel));
+    SceneObject& signal = Placed(main, "Signal", {0.5f, 1.0f}, {200.0f, 200.0f}, {0.0f, -175.0f});
+    Painted(signal, NoSignal(p.InkSoft, p.Cross, p.Panel));
+    SceneObject& searching = Placed(signal, "Searching", {0.5f, 0.5f}, {250.0f, 250.0f});
+    Painted(searching, SearchingRing(p.Accent));
+    searching.AddComponent<Rotate2D>(d.Services.Updates);
     SceneObject& message = Placed(main, "Message", {0.5f, 1.0f}, {480.0f, 110.0f}, {0.0f, -330.0f});
     LocalizedLabel(message, "network_message", 32.0f, p.Ink).SetWrap(true);
 

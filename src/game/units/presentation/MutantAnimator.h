@@ -28,6 +28,13 @@ public:
         _dancing = true;
     }
     void StopDance() { _dancing = false; }
+    // Back to standing still, for a stack used again; the walk's phase stays.
+    void Reset() {
+        _walk = false;
+        _dancing = false;
+        _attackTime = _jumpTime = _danceTime = -1.0e9;
+        _look = 0.0f;
+    }
 
     // The pose at game time `now`, with `heading` the stack's forward direction on the screen
     // (x right, y down; zero when it has none). `dt` eases the look towards the heading.

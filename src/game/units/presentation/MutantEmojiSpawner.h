@@ -24,6 +24,9 @@ public:
     // True when an emoji was spawned at `at`.
     bool SpawnEmoji(bool isHappy, const glm::vec3& at);
     void Clear();
+    // The tag of the stack's emoji from now on: a stack used again must not clear the emoji of
+    // its earlier use.
+    void SetTag(std::uint64_t tag) { _tag = tag; }
 
 private:
     const EmojiSpawnerData& _data;

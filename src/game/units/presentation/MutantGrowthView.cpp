@@ -26,6 +26,12 @@ const CellsColorsScheme& Fallback() {
     return scheme;
 }
 
+// Every use of a stack object tags its emoji anew.
+std::uint64_t NextEmojiTag() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 MutantGrowthView::MutantGrowthView(const StackTemplate& look, UnitViewServices services)
@@ -36,6 +42,9 @@ MutantGrowthView::MutantGrowthView(const StackTemplate& look, UnitViewServices s
 
 void MutantGrowthView::Init(const CellsColorsScheme* colorsScheme, MutantUnit& unit) {
     _mutant = &unit;
+    _handedOver = false;
+    _animator.Reset();
+    _emoji.SetTag(NextEmojiTag());
     const CellsColorsScheme& scheme = colorsScheme ? *colorsScheme : Fallback();
     _bodyColor = scheme.GetData(unit.Owner()).UnitMaterial;
     _face = _look.Faces.Default;

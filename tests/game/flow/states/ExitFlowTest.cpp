@@ -4,6 +4,8 @@
 #include "game/economy/RestartButtonUI.h"
 #include "game/economy/RestartMenuUI.h"
 #include "game/flow/states/FlowFixture.h"
+#include "engine/ui/UiText.h"
+#include "game/frontend/hud/GameTip.h"
 #include "game/frontend/hud/HudBuilder.h"
 #include "game/frontend/hud/MenuSettingsWindowUI.h"
 #include "game/frontend/services/ExitView.h"
@@ -80,6 +82,33 @@ TEST(FlowExitTest, OverTheSettingsWindowCancelReturnsToIt) {
     EXPECT_FALSE(world.Exit().IsShowingPanel());
     EXPECT_EQ(world.Clocks().TimeScale(), speed);
     EXPECT_TRUE(settings.Owner().ActiveSelf());
+}
+
+// The settings window, the exit panel over it and a toast over both: the toast goes in real time
+// while the panel holds the game, takes no press, and each window closes back to the one below.
+TEST(FlowExitTest, AToastOverTheSettingsWindowAndTheExitPanelGoesInRealTime) {
+    ExitWorld world;
+    MenuSettingsWindowUI& settings = world.game->HeadsUpDisplay().SettingsWindow;
+    settings.Show([] {});
+    world.Frames(40);
+    const float speed = world.Clocks().TimeScale();
+    world.Back();
+    ASSERT_TRUE(world.Exit().IsShowingPanel());
+    GameTip& tip = world.game->Tip();
+    ASSERT_EQ(GameTip::instance, &tip);
+    tip.ShowTip("toast");
+    world.RunFor(1.0);
+    EXPECT_EQ(tip.InfoText().Alpha(), 1.0f);
+    EXPECT_EQ(world.Clocks().TimeScale(), 0.0f);
+    world.RunFor(1.1);
+    EXPECT_EQ(tip.InfoText().Alpha(), 0.0f);
+
+    tip.ShowTip("again");
+    world.Tap(world.Exit().CancelButton());
+    EXPECT_FALSE(world.Exit().IsShowingPanel());
+    EXPECT_EQ(world.Clocks().TimeScale(), speed);
+    EXPECT_TRUE(settings.Owner().ActiveSelf());
+    EXPECT_EQ(tip.InfoText().Alpha(), 1.0f);
 }
 
 TEST(FlowExitTest, ExitQuitsOnceAndTheGameWritesItsLastSessionAsItCloses) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/flow/GameStorage.h"
 #include "game/frontend/services/GameReview.h"
 
 namespace cf {
@@ -37,12 +38,14 @@ private:
 
 TEST(GameReview, TheRatePromptGoesStraightOn) {
     ScriptedStore store;
-    GameReview review(GameReview::LEVEL_FOR_RATE, std::make_unique<ScriptedReview>(store));
+    GameStorage storage;
+    GameReview review(storage, GameReview::LEVEL_FOR_RATE, std::make_unique<ScriptedReview>(store));
     int continued = 0;
     review.ShowRate([&] { ++continued; });
     EXPECT_EQ(continued, 1);
     EXPECT_FALSE(review.CanShow());
     EXPECT_TRUE(store.Requests.empty());
+    EXPECT_FALSE(storage.RateUsShowed.Value());
 }
 
 TEST(AndroidGameReview, LaunchesTheReviewWithItsTicketAndThenForgetsIt) {
