@@ -24,6 +24,7 @@
 #include "game/bonuses/BaseBonusView.h"
 #include "game/bonuses/BonusKinds.h"
 #include "game/bonuses/LevelBonuses.h"
+#include "game/bonuses/ui/LevelTraitWindowUI.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/TapToStartUI.h"
 #include "game/frontend/services/NetworkReachabilityWindowUI.h"
@@ -184,12 +185,20 @@ bool FlowBot::TakeBonus() {
     const LevelBonuses* bonuses = _game.Bonuses().CurrentBonuses();
     BaseBonusView* bonus = bonuses ? bonuses->CurrentBonus() : nullptr;
     if (!bonus || !bonus->IsActive().Value() || _bonusTried.Refers(bonus) || !VideoReadyFor(bonus->Type())) return false;
-    _bonusTried = Handle<BaseBonusView>(bonus, bonus->Owner().GetLifetime());
+    bool tapped = false;
     if (const MapCell* cell = bonus->Cell()) {
         const glm::vec3 screen = _game.MainCamera().WorldToScreenPoint(cell->Position());
-        return _finger.Play({glm::vec2(screen.x, screen.y)});
+        tapped = _finger.Play({glm::vec2(screen.x, screen.y)});
+    } else {
+        tapped = TapBonusWindow();
     }
-    return TapBonusWindow();
+    if (tapped) _bonusTried = Handle<BaseBonusView>(bonus, bonus->Owner().GetLifetime());
+    return tapped;
+}
+
+bool FlowBot::TapBonusWindow() {
+    const LevelTraitWindowUI& window = _game.BonusWindow();
+    return window.IsButtonPressable() && Tap(window.Parts().TraitButton);
 }
 
 bool FlowBot::Tap(const UiButton& button) {

@@ -49,8 +49,8 @@ private:
     void Play();
     bool Tap(const UiButton& button);
     bool TakeBonus();
-    // The bonus window's button; false until there is one to press.
-    bool TapBonusWindow() { return false; }
+    // The bonus window's button, when it may be pressed.
+    bool TapBonusWindow();
 
     Runtime& _runtime;
     GameServices& _game;

@@ -2,6 +2,7 @@
 
 namespace cf {
 
+class BonusBannersUI;
 class IBattleFeedback;
 class LevelCustomer;
 class Random;
@@ -20,6 +21,8 @@ struct BonusServices {
     Random& Randomness;
     LevelCustomer& Customer;
     IBattleFeedback& Feedback;
+    // Where the bonuses lying on cells show their banners; none in a game without a canvas.
+    BonusBannersUI* Banners = nullptr;
 };
 
 }  // namespace cf

@@ -8,6 +8,8 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenRunner.h"
+#include "game/bonuses/ui/BonusBanner.h"
+#include "game/bonuses/ui/BonusBannersUI.h"
 #include "game/map/MapCell.h"
 #include "game/map/presentation/BonusFigure.h"
 #include "game/units/IBattleFeedback.h"
@@ -27,7 +29,23 @@ void DestroyAfter(Scheduler& timers, SceneObject& object, float realSeconds) {
     timers.After(Clock::Unscaled, realSeconds, [target] { target->Destroy(); }).AddTo(object.GetLifetime());
 }
 
+// Banners stand this far above their cell, clear of the stack's count.
+constexpr glm::vec3 BANNER_OFFSET{0.0f, 3.0f, 0.0f};
+
+void PushBanner(const Handle<BonusBanner>& banner) {
+    if (BonusBanner* shown = banner.Get()) shown->Push();
+}
+
 }  // namespace
+
+Handle<BonusBanner> MakeBanner(const BonusServices& services, SceneObject& view, const std::string& text,
+                               std::function<void()> clicked) {
+    if (!services.Banners) return {};
+    BonusBanner& banner = services.Banners->Create(view, BANNER_OFFSET);
+    banner.SetText(text);
+    banner.Clicked().Subscribe([clicked = std::move(clicked)](const Unit&) { clicked(); }).AddTo(view.GetLifetime());
+    return Handle<BonusBanner>(&banner, banner.Owner().GetLifetime());
+}
 
 void BombBonusView::SetCell(MapCell& cell) {
     BaseBonusView::SetCell(cell);
@@ -36,6 +54,7 @@ void BombBonusView::SetCell(MapCell& cell) {
         .Subscribe([this](const TeamID&) { Deactivate(); })
         .AddTo(Owner().GetLifetime());
     _bomb = &AddPart(Owner(), "Bomb", BonusFigure::Kind::Bomb);
+    _banner = MakeBanner(_services, Owner(), BANNER_TEXT, [this] { OnBannerClicked(); });
     SceneObject& bomb = _bomb->Owner();
     bomb.SetLocalScale(glm::vec3(0.0f));
     Sequence appear = _services.Tweens.CreateSequence();
@@ -56,6 +75,7 @@ void BombBonusView::Activate() {
         if (MutantUnit* unit = cell->CurrentUnit().Value()) unit->Power.SetValue(0);
     }
     RemoveFromCell();
+    PushBanner(_banner);
     _bomb->Visible = false;
     _bomb->Playing = false;
     _bomb->StartedAt = _services.Clocks.Now(Clock::Game);
@@ -111,6 +131,7 @@ void GrowthBonusView::Setup(std::int32_t unitsCount, const LocalizationString& e
             .AddTo(Owner().GetLifetime());
     }
     _bannerText = evolveText.Value();
+    _banner = MakeBanner(_services, Owner(), _bannerText, [this] { OnBannerClicked(); });
     _aura = &AddPart(Owner(), "Aura", BonusFigure::Kind::GrowthField);
     _magicField = &AddPart(Owner(), "MagicField", BonusFigure::Kind::MagicField);
     _magicField->Playing = false;
@@ -130,6 +151,7 @@ void GrowthBonusView::Activate() {
     }
     LeaveCell();
     SetActive(false);
+    PushBanner(_banner);
     _aura->Playing = false;
     SceneObject& field = _magicField->Owner();
     field.SetLocalPosition(glm::vec3(0.0f));

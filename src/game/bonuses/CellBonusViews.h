@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "engine/core/Lifetime.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/bonuses/BaseBonusView.h"
 #include "game/bonuses/BonusKinds.h"
@@ -10,6 +12,7 @@
 
 namespace cf {
 
+class BonusBanner;
 class BonusFigure;
 
 // The bomb on an enemy cell: the cell sends nothing while it lies there; the player's capture
@@ -41,6 +44,7 @@ private:
     BonusServices _services;
     BonusLook _look;
     BonusFigure* _bomb = nullptr;  // on a child object
+    Handle<BonusBanner> _banner;   // goes with this object
 };
 
 // The arrows turning round a growth bonus's cell.
@@ -65,6 +69,10 @@ private:
 // Growth on the player's strongest cell: taking it adds its units to the stack; the player's
 // loss of the cell takes it away.
 //
+// A banner over a cell-bound bonus that raises the view's Clicked; none without a banners layer.
+Handle<BonusBanner> MakeBanner(const BonusServices& services, SceneObject& view, const std::string& text,
+                               std::function<void()> clicked);
+
 // Lifetime: made by its configuration; destroys itself once its closing animation is over.
 class GrowthBonusView : public BaseBonusView {
 public:
@@ -88,6 +96,7 @@ private:
     std::unique_ptr<GrowthBonusArrows> _arrows;
     BonusFigure* _aura = nullptr;
     BonusFigure* _magicField = nullptr;
+    Handle<BonusBanner> _banner;  // goes with this object
 };
 
 }  // namespace cf

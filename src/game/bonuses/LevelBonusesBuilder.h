@@ -18,11 +18,13 @@ struct BonusTemplate;
 // What it builds lives with the level.
 class LevelBonusesBuilder : public ILevelPartsBuilder {
 public:
-    static constexpr const char* EVOLVE_TEXT = "bonus_evolve";  // the growth banner's text key
+    static constexpr const char* EVOLVE_TEXT = "bonus_growth_banner";  // the growth banner's text key
 
     explicit LevelBonusesBuilder(BonusServices services) : _services(services) {}
 
     void BuildParts(Level& level, const LevelTemplate& levelTemplate) override;
+    // The banners' layer, once the canvas is built; the levels built from then on use it.
+    void SetBanners(BonusBannersUI* banners) { _services.Banners = banners; }
 
     // The configuration an authored bonus stands for.
     std::unique_ptr<BaseBonusConfig> MakeConfig(const BonusTemplate& bonus) const;

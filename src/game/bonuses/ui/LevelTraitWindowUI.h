@@ -10,6 +10,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/ValueTweens.h"
+#include "game/bonuses/IBonusWindow.h"
 #include "game/flow/BonusType.h"
 #include "game/bonuses/ui/TweensDisposables.h"
 
@@ -48,7 +49,7 @@ struct LevelTraitWindowParts {
 // animations are tied to the objects they move; the tween runner must outlive it. The window
 // keeps no reference to a configuration after the call that passed it. Built by code; not
 // copied with templates.
-class LevelTraitWindowUI : public Component {
+class LevelTraitWindowUI : public Component, public IBonusWindow {
 public:
     static constexpr float PRESS_PUNCH = -0.2f;        // of the button's size
     static constexpr float PRESS_SECONDS = 0.5f;
@@ -67,22 +68,22 @@ public:
 
     // Offers a bonus: the button with the kind's icon, its rim emptying over `duration`
     // seconds of game time, then TimerOver. A showing still running is stopped first.
-    void ShowBonus(const BaseBonusConfig& config, float duration);
+    void ShowBonus(const BaseBonusConfig& config, float duration) override;
     // Announces a trait on the panel (icon and name), which flies into the button after 2 s;
     // 2.5 s in, the button is offered as by ShowBonus for `traitDuration`.
-    void ShowTrait(const BaseBonusConfig& config, float traitDuration);
+    void ShowTrait(const BaseBonusConfig& config, float traitDuration) override;
     // Locks the button and shrinks it away, then hides the window. No TimerOver comes after
     // it. Nothing happens on a hidden window.
-    void Close();
+    void Close() override;
 
     bool IsShown() const;
     // The button's face is pressable (shown with a bonus, not closing).
     bool IsButtonPressable() const;
 
     // Each press of the button, after its pulse started.
-    Observable<Unit> Clicked() const { return _clicked.AsObservable(); }
+    Observable<Unit> Clicked() const override { return _clicked.AsObservable(); }
     // The rim has emptied; at most once per showing.
-    Observable<Unit> TimerOver() const { return _timerOver.AsObservable(); }
+    Observable<Unit> TimerOver() const override { return _timerOver.AsObservable(); }
 
     const LevelTraitWindowParts& Parts() const { return _parts; }
 

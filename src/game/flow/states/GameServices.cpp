@@ -222,6 +222,8 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.MenuButton = _hud.Canvas.MenuButton;
     _bonusBanners = &BonusBannerBuilder::BuildLayer(*_hud.BonusLayer, hud);
     _bonusWindow = &LevelTraitWindowBuilder::Build(*_hud.BonusLayer, hud);
+    _bonusExecutor.SetWindow(*_bonusWindow);
+    _bonusParts.SetBanners(_bonusBanners);
 
     _intersitialDispatcher.SetIntersitialMessage(
         &IntersitialMessageBuilder::Build(windows, setup.Content.Hud.Palette, _engine.Timers));

@@ -167,21 +167,6 @@ public:
         out = static_cast<float>(value);
     }
 
-    // A pair [x, y] of numbers, each from `minimum` to `maximum`.
-    void Pair(const json& object, const Pointer& at, const std::string& name, glm::vec2& out, float minimum,
-              float maximum) {
-        const auto found = object.find(name);
-        if (found == object.end() || found->is_null()) return;
-        const auto inRange = [&](const json& v) {
-            return v.is_number() && v.get<double>() >= minimum && v.get<double>() <= maximum;
-        };
-        if (!found->is_array() || found->size() != 2 || !inRange((*found)[0]) || !inRange((*found)[1])) {
-            Problem(at / name, fmt::format("must be a pair [x, y] of numbers from {} to {}", minimum, maximum));
-            return;
-        }
-        out = glm::vec2((*found)[0].get<float>(), (*found)[1].get<float>());
-    }
-
     // The colours of `members` that the object has.
     void ColorMembers(const json& object, const Pointer& at,
                       std::initializer_list<std::pair<const char*, Color*>> members) {
