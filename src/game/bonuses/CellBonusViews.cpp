@@ -29,6 +29,9 @@ void DestroyAfter(Scheduler& timers, SceneObject& object, float realSeconds) {
     timers.After(Clock::Unscaled, realSeconds, [target] { target->Destroy(); }).AddTo(object.GetLifetime());
 }
 
+// The bomb lies on the cell's rim, left of the stack and towards the camera (loot lies right).
+constexpr glm::vec3 BOMB_OFFSET{-0.8f, 0.0f, -0.5f};
+
 // Banners stand this far above their cell, clear of the stack's count.
 constexpr glm::vec3 BANNER_OFFSET{0.0f, 3.0f, 0.0f};
 
@@ -54,6 +57,8 @@ void BombBonusView::SetCell(MapCell& cell) {
         .Subscribe([this](const TeamID&) { Deactivate(); })
         .AddTo(Owner().GetLifetime());
     _bomb = &AddPart(Owner(), "Bomb", BonusFigure::Kind::Bomb);
+    // Beside the stack, towards the camera, where the stack does not hide it.
+    _bomb->Owner().SetLocalPosition(BOMB_OFFSET);
     _banner = MakeBanner(_services, Owner(), BANNER_TEXT, [this] { OnBannerClicked(); });
     SceneObject& bomb = _bomb->Owner();
     bomb.SetLocalScale(glm::vec3(0.0f));
