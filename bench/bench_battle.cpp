@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchOrders.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -196,35 +198,12 @@ void BM_ReferenceDispatch(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceDispatch)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-// Both sides, every second: each team's strongest defending cell attacks the nearest cell of
-// another team.
-void OrderStrongest(BenchWorld& world, TeamID team) {
-    MapCell* strongest = nullptr;
-    for (MapCell* cell : world.level->CellContainer().Cells()) {
-        const MutantUnit* unit = cell->CurrentUnit().Value();
-        if (cell->Owner().Value() != team || unit->State() != UnitState::Defend) continue;
-        if (!strongest || unit->Power.Value() > strongest->CurrentUnit().Value()->Power.Value()) strongest = cell;
-    }
-    if (!strongest) return;
-    MapCell* nearest = nullptr;
-    float best = 0.0f;
-    for (MapCell* cell : world.level->CellContainer().Cells()) {
-        if (cell->Owner().Value() == team) continue;
-        const float distance = glm::distance(cell->Position(), strongest->Position());
-        if (!nearest || distance < best) {
-            nearest = cell;
-            best = distance;
-        }
-    }
-    if (nearest) strongest->Attack(*nearest);
-}
-
 void BM_WholeBattle(benchmark::State& state) {
     std::size_t alive = 0;
     for (auto _ : state) {
         BenchWorld world;
         Disposable orders = world.scheduler.Every(Clock::Game, 1.0, [&world] {
-            for (TeamID team : {TeamID::Player, TeamID::Enemy_1, TeamID::Enemy_2}) OrderStrongest(world, team);
+            for (TeamID team : {TeamID::Player, TeamID::Enemy_1, TeamID::Enemy_2}) OrderStrongest(*world.level, team);
         });
         for (int frame = 0; frame < BATTLE_FRAMES; ++frame) world.Frame();
         alive = world.level->UnitsContainer().Count();

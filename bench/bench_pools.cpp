@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchOrders.h"
+
 #include "bench/BattleBenchScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
@@ -32,28 +34,6 @@ std::shared_ptr<const LevelTemplate> BusyThirtyCells() {
     for (TeamID team : {TeamID::None, TeamID::Player, TeamID::Enemy_1, TeamID::Enemy_2})
         level->Rules.Set(team, {1.0f, 1, 100});
     return level;
-}
-
-// The team's strongest defending cell attacks the nearest cell of another team.
-void OrderStrongest(Level& level, TeamID team) {
-    MapCell* strongest = nullptr;
-    for (MapCell* cell : level.CellContainer().Cells()) {
-        const MutantUnit* unit = cell->CurrentUnit().Value();
-        if (cell->Owner().Value() != team || !unit || unit->State() != UnitState::Defend) continue;
-        if (!strongest || unit->Power.Value() > strongest->CurrentUnit().Value()->Power.Value()) strongest = cell;
-    }
-    if (!strongest) return;
-    MapCell* nearest = nullptr;
-    float best = 0.0f;
-    for (MapCell* cell : level.CellContainer().Cells()) {
-        if (cell->Owner().Value() == team) continue;
-        const float distance = glm::distance(cell->Position(), strongest->Position());
-        if (!nearest || distance < best) {
-            nearest = cell;
-            best = distance;
-        }
-    }
-    if (nearest) strongest->Attack(*nearest);
 }
 
 void BM_BusyBattleAllocations(benchmark::State& state) {
