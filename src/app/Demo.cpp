@@ -11,6 +11,7 @@
 #include "engine/platform/TextRenderer.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Sequence.h"
 #include "framework/input/InputObserver.h"

@@ -4,6 +4,7 @@
 
 namespace cf {
 
+class Lifetime;
 class SceneObject;
 
 // A piece of behaviour or data attached to a SceneObject, owned by it and destroyed with it.
@@ -21,6 +22,10 @@ public:
 
     // The object this component is on; valid from OnAttach until the component is gone.
     SceneObject& Owner() const { return *_owner; }
+    // The owner's life and active flag, for the many components that need no more of their
+    // object: these keep a component's files free of the object's full definition.
+    Lifetime& OwnerLifetime() const;
+    void SetOwnerActive(bool active) const;
 
     virtual void OnAttach() {}
     virtual void OnEnable() {}

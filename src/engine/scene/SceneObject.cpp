@@ -208,6 +208,12 @@ void SceneObject::DontDestroyOnLoad() {
     _keptOnLoad = true;
 }
 
+Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component& attached = *component;
+    Attach(std::move(component), true);
+    return attached;
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> component, bool notify) {
     Component& attached = *component;
     attached._owner = this;

@@ -100,11 +100,10 @@ public:
     template <class T, class... A>
     T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from cf::Component");
-        auto component = std::make_unique<T>(std::forward<A>(args)...);
-        T& added = *component;
-        Attach(std::move(component), true);
-        return added;
+        return static_cast<T&>(AttachComponent(std::make_unique<T>(std::forward<A>(args)...)));
     }
+    // The same for a component built elsewhere, by code that does not know its type.
+    Component& AttachComponent(std::unique_ptr<Component> component);
 
     // The first component of type T on this object, or nullptr.
     template <class T>

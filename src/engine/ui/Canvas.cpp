@@ -202,7 +202,7 @@ void Canvas::ProcessInput(const InputState& input) {
 }
 
 std::function<bool(glm::vec2)> Canvas::HitTest() {
-    Handle<Canvas> canvas(this, Owner().GetLifetime());
+    Handle<Canvas> canvas(this, OwnerLifetime());
     return [canvas](glm::vec2 pixels) {
         Canvas* live = canvas.Get();
         return live != nullptr && live->IsPointerOverUI(pixels);

@@ -21,7 +21,7 @@ void InputObserver::InitSingleton() {
         return;
     }
     _state = &services.events->State();
-    if (services.updates) services.updates->Add([this](const Time&) { Tick(); }).AddTo(Owner().GetLifetime());
+    if (services.updates) services.updates->Add([this](const Time&) { Tick(); }).AddTo(OwnerLifetime());
 }
 
 void InputObserver::Tick() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/pools/KeyPool.h"
 #include "framework/pools/PeerPool.h"
 

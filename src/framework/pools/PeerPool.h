@@ -8,10 +8,20 @@
 #include "engine/core/CompositeDisposable.h"
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
 #include "framework/pools/IPoolable.h"
 
 namespace cf {
+
+class SceneObject;
+
+namespace detail {
+// A pool's steps on the objects of its components, out of line so that a pool's users need
+// not see the scene object's definition.
+void WakePooled(Component& pooled);
+void DestroyPooled(Component& pooled);
+// Deactivates the object and moves it under `holder`; returns its life, for the idle handle.
+Lifetime& ParkPooled(Component& pooled, SceneObject& holder);
+}  // namespace detail
 
 template <class T>
 concept PoolableComponent = std::derived_from<T, Component> && std::derived_from<T, IPoolable<T>>;
@@ -40,7 +50,7 @@ public:
             Handle<T> idle = collection.back();
             collection.pop_back();
             if (T* object = idle.Get()) {
-                ObjectOf(*object).SetActive(true);
+                detail::WakePooled(*object);
                 return *object;
             }
         }
@@ -54,22 +64,14 @@ public:
     void Dispose() {
         composite.Dispose();
         for (const Handle<T>& idle : collection)
-            if (T* object = idle.Get()) ObjectOf(*object).Destroy();
+            if (T* object = idle.Get()) detail::DestroyPooled(*object);
         collection.clear();
     }
 
     std::size_t IdleCount() const { return collection.size(); }
 
 private:
-    // The component's own object, even where T names something else Owner().
-    static SceneObject& ObjectOf(T& object) { return static_cast<Component&>(object).Owner(); }
-
-    void PutBack(T& object) {
-        SceneObject& sceneObject = ObjectOf(object);
-        sceneObject.SetActive(false);
-        sceneObject.SetParent(&holderObject);
-        collection.emplace_back(&object, sceneObject.GetLifetime());
-    }
+    void PutBack(T& object) { collection.emplace_back(&object, detail::ParkPooled(object, holderObject)); }
 
     std::vector<Handle<T>> collection;
     SceneObject& holderObject;

@@ -21,7 +21,7 @@ void BaseElementUI::AddElement(BaseElementUI& element) {
         return;
     }
     if (BaseElementUI* previous = element.Parent()) std::erase(previous->_childs, &element);
-    element._parent = Handle<BaseElementUI>(this, Owner().GetLifetime());
+    element._parent = Handle<BaseElementUI>(this, OwnerLifetime());
     _childs.push_back(&element);
 }
 

@@ -1,12 +1,17 @@
 #include "framework/ui/MonoSingleton.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 
 namespace cf::detail {
 
 void AbortWithoutScene() {
     Log::Error("A singleton was asked for with no active scene");
     std::abort();
+}
+
+Component& AddSingletonObject(Scene& scene, std::string name, std::unique_ptr<Component> singleton) {
+    return scene.CreateObject(std::move(name)).AttachComponent(std::move(singleton));
 }
 
 std::string SingletonTypeName(const std::type_info& type) {

@@ -10,7 +10,6 @@
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneObject.h"
 
 namespace cf {
 
@@ -19,6 +18,8 @@ namespace detail {
 std::string SingletonTypeName(const std::type_info& type);
 // Logs that a singleton was asked for with no active scene, and ends the program.
 [[noreturn]] void AbortWithoutScene();
+// Makes a root object named `name` in `scene` and adds `singleton` to it.
+Component& AddSingletonObject(Scene& scene, std::string name, std::unique_ptr<Component> singleton);
 }  // namespace detail
 
 // A scene component that exists once and is reached through Instance(). The first request
@@ -31,7 +32,7 @@ public:
     static T& Instance() {
         if (T* live = _instance.Get()) return *live;
         T* found = FindOrCreate();
-        _instance = Handle<T>(found, found->Owner().GetLifetime());
+        _instance = Handle<T>(found, found->OwnerLifetime());
         auto* singleton = static_cast<MonoSingleton<T>*>(found);
         if (!singleton->_initialised) {
             singleton->_initialised = true;
@@ -56,8 +57,8 @@ private:
             detail::AbortWithoutScene();
         }
         if (T* existing = scene->FindComponent<T>(true)) return existing;
-        SceneObject& object = scene->CreateObject(detail::SingletonTypeName(typeid(T)) + "Singleton");
-        return &object.AddComponent<T>();
+        return static_cast<T*>(
+            &detail::AddSingletonObject(*scene, detail::SingletonTypeName(typeid(T)) + "Singleton", std::make_unique<T>()));
     }
 
     static inline Handle<T> _instance;

@@ -29,7 +29,7 @@ void SettingsWindowUI::SetToggles(ToggleElementUI& sound, ToggleElementUI& vibro
 }
 
 void SettingsWindowUI::Show() {
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     if (_shown) return;
     _shown = true;
     if (Time* time = RunTime()) {
@@ -43,7 +43,7 @@ void SettingsWindowUI::Hide() {
         _shown = false;
         if (Time* time = RunTime()) time->SetTimeScale(prevTimeScale);
     }
-    Owner().SetActive(false);
+    SetOwnerActive(false);
 }
 
 }  // namespace cf

@@ -38,7 +38,7 @@ void MoreGameBtn::OnAttach() {
         Owner().Destroy();
         return;
     }
-    _button.OnClickAsObservable().Subscribe([this](const Unit&) { _pay.OpenMoreGame(); }).AddTo(Owner().GetLifetime());
+    _button.OnClickAsObservable().Subscribe([this](const Unit&) { _pay.OpenMoreGame(); }).AddTo(OwnerLifetime());
 }
 
 }  // namespace cf

@@ -10,13 +10,13 @@ IntersitialMessageUI::IntersitialMessageUI(UiButton& button, Scheduler& schedule
     : _button(button), _scheduler(scheduler) {}
 
 void IntersitialMessageUI::OnAttach() {
-    _button.OnClickAsObservable().Subscribe([this](const Unit&) { Close(); }).AddTo(Owner().GetLifetime());
+    _button.OnClickAsObservable().Subscribe([this](const Unit&) { Close(); }).AddTo(OwnerLifetime());
 }
 
 void IntersitialMessageUI::Show(std::function<void()> callback) {
     _callback = std::move(callback);
     _buttonDelay.Dispose();
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     _button.Owner().SetActive(false);
 }
 
@@ -27,14 +27,14 @@ void IntersitialMessageUI::ShowBtn() {
 void IntersitialMessageUI::ForcedClose() {
     _buttonDelay.Dispose();
     _callback = nullptr;
-    Owner().SetActive(false);
+    SetOwnerActive(false);
 }
 
 bool IntersitialMessageUI::IsShown() const { return Owner().ActiveSelf(); }
 
 void IntersitialMessageUI::Close() {
     _buttonDelay.Dispose();
-    Owner().SetActive(false);
+    SetOwnerActive(false);
     // Taken out first: the callback may show the window again.
     auto callback = std::move(_callback);
     _callback = nullptr;

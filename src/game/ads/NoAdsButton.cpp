@@ -12,7 +12,7 @@ NoAdsButton::NoAdsButton(const NoAdsButtonParts& parts, PellHub& store, ProductI
     : _costTextUI(parts.CostText), _button(parts.Button), _store(store), _product(std::move(product)), _tweens(tweens) {}
 
 void NoAdsButton::OnAttach() {
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     _button.OnClickAsObservable().Subscribe([this](const Unit&) { Clicked(); }).AddTo(lifetime);
     _store.ProductFetched()
         .Subscribe([this](const StoreProduct& product) {

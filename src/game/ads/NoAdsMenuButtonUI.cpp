@@ -15,7 +15,7 @@ NoAdsMenuButtonUI::NoAdsMenuButtonUI(const SlidingMenuButtonParts& parts, int sh
       _animation(parts, SlideEdge::Left, tweens) {}
 
 void NoAdsMenuButtonUI::OnAttach() {
-    Button().OnClickAsObservable().Subscribe([this](const Unit&) { Clicked(); }).AddTo(Owner().GetLifetime());
+    Button().OnClickAsObservable().Subscribe([this](const Unit&) { Clicked(); }).AddTo(OwnerLifetime());
 }
 
 bool NoAdsMenuButtonUI::CanShow() const {
@@ -29,7 +29,7 @@ void NoAdsMenuButtonUI::Show() {
 
 void NoAdsMenuButtonUI::Clicked() {
     Hide();
-    const LifetimeToken alive = Owner().GetLifetime().Token();
+    const LifetimeToken alive = OwnerLifetime().Token();
     _noadsWindow.Show([this, alive](bool purchased) {
         if (alive.IsAlive() && !purchased) Show();
     });

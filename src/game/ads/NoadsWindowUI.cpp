@@ -16,7 +16,7 @@ NoadsWindowUI::NoadsWindowUI(const NoadsWindowParts& parts, GameStorage& gameSto
       _tweens(tweens) {}
 
 void NoadsWindowUI::OnAttach() {
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     _cancelButton.OnClickAsObservable().Subscribe([this](const Unit&) { Close(false); }).AddTo(lifetime);
     _noAdsButton.Purchased().Subscribe([this](const Unit&) { Purchased(); }).AddTo(lifetime);
 }
@@ -29,7 +29,7 @@ void NoadsWindowUI::Show(std::function<void(bool)> callback) {
         Close(true);
         return;
     }
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     SetPressable(false);
     _cancelButton.Owner().SetLocalScale(glm::vec3(1.0f));
     _noAdsButton.Owner().SetLocalScale(glm::vec3(1.0f));
@@ -54,7 +54,7 @@ void NoadsWindowUI::SetPressable(bool pressable) {
 void NoadsWindowUI::Close(bool isPurchased) {
     SetPressable(false);
     _pop.Kill();
-    Owner().SetActive(false);
+    SetOwnerActive(false);
     std::function<void(bool)> callback = std::move(_callback);
     _callback = nullptr;
     if (callback) callback(isPurchased);

@@ -74,10 +74,10 @@ void EnemiesAI::SubscribeToOrders() {
     // The idle value replayed on subscription is no release of an order.
     Skip(Where(_cellsSelector.Data.IsSelection, [](bool isSelection) { return !isSelection; }), 1)
         .Subscribe([this](bool) { OnOrderReleased(); })
-        .AddTo(Owner().GetLifetime());
+        .AddTo(OwnerLifetime());
 }
 
-RoutineHandle EnemiesAI::Start(Routine routine) { return _timers.Start(Owner().GetLifetime(), std::move(routine)); }
+RoutineHandle EnemiesAI::Start(Routine routine) { return _timers.Start(OwnerLifetime(), std::move(routine)); }
 
 Routine EnemiesAI::EnemyTurnLoop(TeamID team) {
     EnemyAIData data;

@@ -55,7 +55,7 @@ void BombBonusView::SetCell(MapCell& cell) {
     cell.SetAttackStatus(false);
     Where(cell.Owner(), [](TeamID owner) { return owner == TeamID::Player; })
         .Subscribe([this](const TeamID&) { Deactivate(); })
-        .AddTo(Owner().GetLifetime());
+        .AddTo(OwnerLifetime());
     _bomb = &AddPart(Owner(), "Bomb", BonusFigure::Kind::Bomb);
     // Beside the stack, towards the camera, where the stack does not hide it.
     _bomb->Owner().SetLocalPosition(BOMB_OFFSET);
@@ -133,7 +133,7 @@ void GrowthBonusView::Setup(std::int32_t unitsCount, const LocalizationString& e
     if (MapCell* cell = Cell()) {
         Where(cell->Owner(), [](TeamID owner) { return owner != TeamID::Player; })
             .Subscribe([this](const TeamID&) { Deactivate(); })
-            .AddTo(Owner().GetLifetime());
+            .AddTo(OwnerLifetime());
     }
     _bannerText = evolveText.Value();
     _banner = MakeBanner(_services, Owner(), _bannerText, [this] { OnBannerClicked(); });

@@ -44,7 +44,7 @@ void GrowthFieldVFX::Setup(MapCell& cell) {
     Owner().SetParent(&cell.Object(), false);
     Owner().SetLocalPosition(glm::vec3(0.0f));
     _vfx = &Owner().AddComponent<BonusFigure>(BonusFigure::Kind::GrowthField);
-    cell.Owner().Subscribe([this](const TeamID& owner) { _vfx->Playing = owner == TeamID::Player; }).AddTo(Owner().GetLifetime());
+    cell.Owner().Subscribe([this](const TeamID& owner) { _vfx->Playing = owner == TeamID::Player; }).AddTo(OwnerLifetime());
 }
 
 void FreezeFieldVFX::Setup(MapCell& cell) {
@@ -60,7 +60,7 @@ void FreezeFieldVFX::Setup(MapCell& cell) {
             else
                 Thaw(true);
         })
-        .AddTo(Owner().GetLifetime());
+        .AddTo(OwnerLifetime());
 }
 
 void FreezeFieldVFX::Freeze() {
@@ -118,7 +118,7 @@ void BoostBonusView::Activate() {
     SetActive(false);
     _levelCustomer = &_services.Customer;
     _levelCustomer->GrowthSpeedCustomer().SetGrowthTraitFactor(_factor);
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     for (MapCell* cell : _cellContainer->Cells()) {
         SceneObject& field = OnCell(*cell, "GrowthField");
         field.AddComponent<GrowthFieldVFX>().Setup(*cell);
@@ -138,7 +138,7 @@ void BoostBonusView::OnDestroy() {
 void FreezeBonusView::Activate() {
     if (!IsActive().Value()) return;
     SetActive(false);
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     for (MapCell* cell : _cellContainer->Cells()) {
         SceneObject& field = OnCell(*cell, "FreezeField");
         field.AddComponent<FreezeFieldVFX>(_services).Setup(*cell);
@@ -160,7 +160,7 @@ std::int32_t PoisonBonusView::Poisoned(std::int32_t power, float decreaseFactor)
 
 void PoisonBonusView::Activate() {
     if (!IsActive().Value()) return;
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     const double now = _services.Clocks.Now(Clock::Game);
     for (MapCell* cell : _cellContainer->Cells()) {
         if (!TeamIDExtensions::IsEnemy(cell->Owner().Value())) continue;

@@ -38,7 +38,7 @@ OfflineEarningWindowUI::OfflineEarningWindowUI(OfflineEarningParts parts, Offlin
       _calculator(std::move(services.Calculator)) {}
 
 void OfflineEarningWindowUI::OnAttach() {
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     _continueButton.OnClickAsObservable().Subscribe([this](const Unit&) { CollectHandler(); }).AddTo(lifetime);
     _spinRoll.OnClicked().Subscribe([this](const int& multiplier) { SpinHandler(multiplier); }).AddTo(lifetime);
 }
@@ -67,7 +67,7 @@ void OfflineEarningWindowUI::Open(const OfflineEarning& earning) {
     _open = true;
     _collecting = false;
     ++_visit;
-    Owner().SetActive(true);
+    SetOwnerActive(true);
 
     _hoursTextUI.SetText(std::to_string(earning.Hours) + _hoursAbbreviated.Value());
     _hoursLayout.MarkLayoutDirty();
@@ -111,7 +111,7 @@ void OfflineEarningWindowUI::SpinHandler(int multiplier) {
     }
     _continueButton.SetInteractable(false);
     _spinRoll.Pause();
-    const LifetimeToken alive = Owner().GetLifetime().Token();
+    const LifetimeToken alive = OwnerLifetime().Token();
     const std::uint64_t visit = _visit;
     ZLAdsManager::showRewarded(ZLAdsManager::Offline, [this, alive, visit, multiplier](bool success) {
         if (alive.IsAlive() && _open && visit == _visit) SpinOutcome(success, multiplier);
@@ -136,7 +136,7 @@ void OfflineEarningWindowUI::Collect(int reward, const UiRect& from) {
     _continueButton.SetInteractable(false);
     _spinRoll.Stop();
     // The coins belong to the spreader, which may outlive this window.
-    const LifetimeToken alive = Owner().GetLifetime().Token();
+    const LifetimeToken alive = OwnerLifetime().Token();
     const std::uint64_t visit = _visit;
     _coinsSpreader.Spread(from, CoinsSpreaderUI::FlyingCoinsFor(reward)).OnComplete([this, alive, visit, reward] {
         if (alive.IsAlive() && _open && visit == _visit) Close(reward);
@@ -146,7 +146,7 @@ void OfflineEarningWindowUI::Collect(int reward, const UiRect& from) {
 void OfflineEarningWindowUI::Close(int reward) {
     _open = false;
     _popSound.Dispose();
-    Owner().SetActive(false);
+    SetOwnerActive(false);
     auto callback = std::exchange(_callback, nullptr);
     if (callback) callback(reward);
 }

@@ -9,7 +9,7 @@ namespace cf {
 RestartButtonUI::RestartButtonUI(UiButton& button, TweenRunner& tweens) : _button(button), _tweens(tweens) {}
 
 void RestartButtonUI::OnAttach() {
-    _button.OnClickAsObservable().Subscribe([this](const Unit&) { _clicked.OnNext(); }).AddTo(Owner().GetLifetime());
+    _button.OnClickAsObservable().Subscribe([this](const Unit&) { _clicked.OnNext(); }).AddTo(OwnerLifetime());
     _button.SetInteractable(false);
     _button.Owner().SetLocalScale(glm::vec3(0.0f));
 }

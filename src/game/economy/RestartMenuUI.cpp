@@ -35,7 +35,7 @@ RestartMenuUI::RestartMenuUI(RestartMenuParts parts, RestartMenuServices service
       _popDuration(popDuration) {}
 
 void RestartMenuUI::OnAttach() {
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     _restartButton.OnClickAsObservable().Subscribe([this](const Unit&) { RestartHandler(); }).AddTo(lifetime);
     _vipButton.OnClickAsObservable().Subscribe([this](const Unit&) { VipHandler(); }).AddTo(lifetime);
     _closeButton.OnClickAsObservable().Subscribe([this](const Unit&) { CloseHandler(); }).AddTo(lifetime);
@@ -58,7 +58,7 @@ void RestartMenuUI::Show(bool failed, RestartCallback callback, std::function<vo
     ++_visit;
     _timeScaleBefore = _time.TimeScale();
     _time.SetTimeScale(0.0f);
-    Owner().SetActive(true);
+    SetOwnerActive(true);
 
     _percentTextMesh.SetText(
         PercentText(LocalizationString(PERCENT_TEXT_KEY).Value(), _restartFactor.GetCurrentGrowFactor()));
@@ -96,7 +96,7 @@ void RestartMenuUI::VipHandler() {
         return;
     }
     _vipButton.SetInteractable(false);
-    const LifetimeToken alive = Owner().GetLifetime().Token();
+    const LifetimeToken alive = OwnerLifetime().Token();
     const std::uint64_t visit = _visit;
     ZLAdsManager::showRewarded(ZLAdsManager::Restart, [this, alive, visit](bool success) {
         if (alive.IsAlive() && _open && visit == _visit) VipOutcome(success);
@@ -130,7 +130,7 @@ void RestartMenuUI::Close(bool isVip, float factor) {
 
 void RestartMenuUI::Leave() {
     _open = false;
-    Owner().SetActive(false);
+    SetOwnerActive(false);
     _time.SetTimeScale(_timeScaleBefore);
     _ads.hideOriginAds();
 }

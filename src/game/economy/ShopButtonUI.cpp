@@ -9,7 +9,7 @@ ShopButtonUI::ShopButtonUI(const ShopButtonParts& parts, TweenRunner& tweens)
     : _slide(parts, SlideEdge::Right, tweens) {}
 
 void ShopButtonUI::OnAttach() {
-    Button().OnClickAsObservable().Subscribe([this](const Unit&) { _clicked.OnNext(Unit{}); }).AddTo(Owner().GetLifetime());
+    Button().OnClickAsObservable().Subscribe([this](const Unit&) { _clicked.OnNext(Unit{}); }).AddTo(OwnerLifetime());
 }
 
 }  // namespace cf

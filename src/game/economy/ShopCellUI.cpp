@@ -23,7 +23,7 @@ ShopCellUI::ShopCellUI(ShopCellParts parts)
       _notObtainedLocal(std::move(parts.NotObtainedLocal)) {}
 
 void ShopCellUI::OnAttach() {
-    _button.OnClickAsObservable().Subscribe([this](const Unit&) { _onClicked.OnNext(this); }).AddTo(Owner().GetLifetime());
+    _button.OnClickAsObservable().Subscribe([this](const Unit&) { _onClicked.OnNext(this); }).AddTo(OwnerLifetime());
 }
 
 void ShopCellUI::Setup(const SkinCellData& data, UiImage::Painter icon) {

@@ -19,13 +19,13 @@ ShopWindowUI::ShopWindowUI(ShopWindowParts parts)
       _tweens(parts.Tweens) {}
 
 void ShopWindowUI::OnAttach() {
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     _backButton.OnClickAsObservable().Subscribe([this](const Unit&) { _onBackClicked.OnNext(Unit{}); }).AddTo(lifetime);
     _equipButton.OnClickAsObservable().Subscribe([this](const Unit&) { _onEquipClicked.OnNext(Unit{}); }).AddTo(lifetime);
 }
 
 void ShopWindowUI::Setup(const std::vector<const SkinCellData*>& cells) {
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     ClearCells();
     for (const SkinCellData* data : cells) {
         ShopCellUI& cell = _cellTemplate(_cellsContainer);
@@ -62,7 +62,7 @@ void ShopWindowUI::Place(ShopCellUI& cell, int index) const {
 void ShopWindowUI::Close() {
     _equipTween.Kill();
     ClearCells();
-    Owner().SetActive(false);
+    SetOwnerActive(false);
 }
 
 bool ShopWindowUI::IsOpen() const { return Owner().ActiveSelf(); }

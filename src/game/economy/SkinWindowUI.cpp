@@ -47,8 +47,8 @@ SkinWindowUI::SkinWindowUI(const SkinWindowParts& parts, const SkinFigureColors&
       _titleAnchors(parts.Title.Anchors()) {}
 
 void SkinWindowUI::OnAttach() {
-    _rewardButton.OnClickAsObservable().Subscribe([this](const Unit&) { RewardClicked(); }).AddTo(Owner().GetLifetime());
-    _defaultButton.OnClickAsObservable().Subscribe([this](const Unit&) { Close(nullptr); }).AddTo(Owner().GetLifetime());
+    _rewardButton.OnClickAsObservable().Subscribe([this](const Unit&) { RewardClicked(); }).AddTo(OwnerLifetime());
+    _defaultButton.OnClickAsObservable().Subscribe([this](const Unit&) { Close(nullptr); }).AddTo(OwnerLifetime());
 }
 
 void SkinWindowUI::Show(const PlayerSkinData& skin, Callback callback) {
@@ -58,7 +58,7 @@ void SkinWindowUI::Show(const PlayerSkinData& skin, Callback callback) {
     }
     _shown = true;
     ++_visitNumber;
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     _currentSkinData = &skin;
     _callback = std::move(callback);
     _skinIcon.SetPainter(SkinFigurePainter::Painter(SkinFigure::Build(skin.Look(), _colors), _style));
@@ -107,7 +107,7 @@ void SkinWindowUI::StartWobble() {
 
 void SkinWindowUI::RewardClicked() {
     if (!_shown) return;
-    const LifetimeToken alive = Owner().GetLifetime().Token();
+    const LifetimeToken alive = OwnerLifetime().Token();
     const int visit = _visitNumber;
     ZLAdsManager::showRewarded(ZLAdsManager::SkinWindow, [this, alive, visit](bool watched) {
         if (!watched || !alive.IsAlive() || !_shown || visit != _visitNumber) return;
@@ -123,7 +123,7 @@ void SkinWindowUI::Close(const PlayerSkinData* result) {
     _visit.Clear();
     _rewardButton.SetInteractable(false);
     _defaultButton.SetInteractable(false);
-    Owner().SetActive(false);
+    SetOwnerActive(false);
     _currentSkinData = nullptr;
     Callback callback = std::move(_callback);
     _callback = nullptr;

@@ -13,7 +13,7 @@ SkipUI::SkipUI(UiButton& button, float showDelay, Scheduler& scheduler, TweenRun
 void SkipUI::OnAttach() {
     _button.Owner().SetLocalScale(glm::vec3(0.0f));
     _button.SetInteractable(false);
-    _button.OnClickAsObservable().Subscribe([this](const Unit&) { _clicked.OnNext(); }).AddTo(Owner().GetLifetime());
+    _button.OnClickAsObservable().Subscribe([this](const Unit&) { _clicked.OnNext(); }).AddTo(OwnerLifetime());
 }
 
 void SkipUI::Show() {

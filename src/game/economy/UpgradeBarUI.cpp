@@ -25,7 +25,7 @@ UpgradeBarUI::UpgradeBarUI(UpgradeBarParts parts)
 
 void UpgradeBarUI::OnAttach() {
     CreateCards(_configs);
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     _gameStorage.Coins.Subscribe([this](const std::int32_t&) { UpdateCards(); }).AddTo(lifetime);
     _gameStorage.UpgradeLevels.OnChanged().Subscribe([this](const auto*) { UpdateCards(); }).AddTo(lifetime);
 }
@@ -35,18 +35,18 @@ void UpgradeBarUI::CreateCards(const std::vector<UpgradeStatConfig>& configs) {
         UpgradeCardUI& card = _cardTemplate(_containerLayout);
         card.Setup(config);
         _cards.push_back(&card);
-        card.Clicked().Subscribe([this](UpgradeCardUI* clicked) { CardClickedHandler(*clicked); }).AddTo(Owner().GetLifetime());
+        card.Clicked().Subscribe([this](UpgradeCardUI* clicked) { CardClickedHandler(*clicked); }).AddTo(OwnerLifetime());
     }
 }
 
 void UpgradeBarUI::Show(int levelIndex) {
     static_cast<void>(levelIndex);
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     ShowTutor();
     UpdateCards();
 }
 
-void UpgradeBarUI::Hide() { Owner().SetActive(false); }
+void UpgradeBarUI::Hide() { SetOwnerActive(false); }
 
 bool UpgradeBarUI::IsShown() const { return Owner().ActiveSelf(); }
 
@@ -89,7 +89,7 @@ void UpgradeBarUI::CardClickedHandler(UpgradeCardUI& card) {
     const int level = StoredLevel(type);
     const UpgradeStatLevelData& entry = card.Config().LevelsConfig->GetData(level);
     if (_gameStorage.Coins.Value() < entry.Cost) {
-        const LifetimeToken alive = Owner().GetLifetime().Token();
+        const LifetimeToken alive = OwnerLifetime().Token();
         UpgradeCardUI* clicked = &card;
         ZLAdsManager::showRewarded(card.Place(), [this, alive, clicked, type, level](bool watched) {
             if (!watched || !alive.IsAlive()) return;

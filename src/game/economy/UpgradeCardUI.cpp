@@ -40,7 +40,7 @@ UpgradeCardUI::UpgradeCardUI(UpgradeCardParts parts, TweenRunner& tweens)
       _tweens(tweens) {}
 
 void UpgradeCardUI::OnAttach() {
-    _button.OnClickAsObservable().Subscribe([this](const Unit&) { _clicked.OnNext(this); }).AddTo(Owner().GetLifetime());
+    _button.OnClickAsObservable().Subscribe([this](const Unit&) { _clicked.OnNext(this); }).AddTo(OwnerLifetime());
 }
 
 void UpgradeCardUI::Setup(const UpgradeStatConfig& config) {

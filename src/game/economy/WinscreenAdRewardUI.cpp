@@ -29,7 +29,7 @@ WinscreenAdRewardUI::WinscreenAdRewardUI(WinscreenAdRewardParts parts, TweenRunn
 void WinscreenAdRewardUI::OnAttach() {
     for (const TextMultiplyerData& slice : _multiplyData)
         if (slice.TextMeshUI) slice.TextMeshUI->SetText(std::to_string(slice.Multiply) + "x");
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     _pointer.PointerFactor().Subscribe([this](const float& factor) { ShowCost(factor); }).AddTo(lifetime);
     _button.OnClickAsObservable()
         .Subscribe([this](const Unit&) { _onClicked.OnNext(CurrentMultiply()); })

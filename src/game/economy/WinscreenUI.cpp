@@ -40,7 +40,7 @@ WinscreenUI::WinscreenUI(WinscreenParts parts, WinscreenServices services)
 void WinscreenUI::OnAttach() {
     _backgroundColor = _background.GetColor();
     _titleAnchors = _winTextUI.Anchors();
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     _defaultButton.OnClickAsObservable().Subscribe([this](const Unit&) { DefaultButtonHandler(); }).AddTo(lifetime);
     _rewardAdBar.OnClicked().Subscribe([this](const int& multiply) { RewardButtonHandler(multiply); }).AddTo(lifetime);
 }
@@ -55,7 +55,7 @@ void WinscreenUI::Show(const WinscreenData& data, std::function<void(WinScreenRe
     _shown = true;
     _collecting = false;
     const std::uint64_t visit = ++_visit;
-    Owner().SetActive(true);
+    SetOwnerActive(true);
 
     _rewardAdBar.Owner().SetActive(true);
     _rewardAdBar.Setup(data.Reward);
@@ -80,7 +80,7 @@ void WinscreenUI::Show(const WinscreenData& data, std::function<void(WinScreenRe
     // the video offer is decided, and the win sound played, with no advert over them.
     _title.Pause();
     auto answered = std::make_shared<bool>(false);
-    const LifetimeToken alive = Owner().GetLifetime().Token();
+    const LifetimeToken alive = OwnerLifetime().Token();
     auto play = [this, alive, visit, answered](bool) {
         if (std::exchange(*answered, true) || !alive.IsAlive() || !IsVisit(visit)) return;
         _title.Play();
@@ -123,7 +123,7 @@ void WinscreenUI::RewardButtonHandler(int multiply) {
     _rewardAdBar.Pause();
     // Reported as the video is asked for, whatever comes of it.
     _analytic.WinGetReward(true);
-    const LifetimeToken alive = Owner().GetLifetime().Token();
+    const LifetimeToken alive = OwnerLifetime().Token();
     const std::uint64_t visit = _visit;
     ZLAdsManager::showRewarded(ZLAdsManager::Winscreen, [this, alive, visit, multiply](bool success) {
         if (alive.IsAlive() && IsVisit(visit)) RewardedOutcome(success, multiply);
@@ -146,7 +146,7 @@ void WinscreenUI::Collect(int reward, bool adWatched, const UiRect& from) {
     _defaultButton.SetInteractable(false);
     _rewardAdBar.Stop();
     // The coins belong to the spreader, which may outlive this screen.
-    const LifetimeToken alive = Owner().GetLifetime().Token();
+    const LifetimeToken alive = OwnerLifetime().Token();
     const std::uint64_t visit = _visit;
     _coinsSpreader.Spread(from, CoinsSpreaderUI::FlyingCoinsFor(reward))
         .OnComplete([this, alive, visit, reward, adWatched] {
@@ -156,7 +156,7 @@ void WinscreenUI::Collect(int reward, bool adWatched, const UiRect& from) {
 
 void WinscreenUI::Close(int reward, bool adWatched) {
     _shown = false;
-    Owner().SetActive(false);
+    SetOwnerActive(false);
     IHudAdsBridge& ads = _ads;
     auto callback = std::exchange(_callback, nullptr);
     if (callback) callback(WinScreenResult{reward, adWatched});

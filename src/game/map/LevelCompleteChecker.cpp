@@ -22,7 +22,7 @@ void LevelCompleteChecker::StartCheck() {
     _checking = true;
     std::vector<Observable<TeamID>> owners;
     for (MapCell* cell : _cellsContainer.Cells()) owners.push_back(cell->Owner().AsObservable());
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     Merge(std::move(owners)).Subscribe([this](TeamID) { Check(); }).AddTo(lifetime);
     _unitDispatcher.MutantDead().Subscribe([this](MutantUnit*) { Check(); }).AddTo(lifetime);
 }
@@ -46,7 +46,7 @@ void LevelCompleteChecker::Check() {
         if (unit->Owner() == TeamID::Player) playerStackAlive = true;
     }
     // A listener may end the level on the first announcement.
-    const LifetimeToken alive = Owner().GetLifetime().Token();
+    const LifetimeToken alive = OwnerLifetime().Token();
     if (noEnemyCell && !enemyStackAlive) _levelCompleted.OnNext(true);
     if (!alive.IsAlive()) return;
     const bool failSet = _isFailSet && _isFailSet();

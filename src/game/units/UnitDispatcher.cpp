@@ -47,13 +47,13 @@ void UnitDispatcher::Init() {
     _stateHandles[static_cast<std::size_t>(UnitState::Move)] = &UnitDispatcher::MovesUnitsHandler;
     _stateHandles[static_cast<std::size_t>(UnitState::Wait)] = &UnitDispatcher::WaitUnitsHandler;
     _stateHandles[static_cast<std::size_t>(UnitState::Defend)] = &UnitDispatcher::DefendUnitsHandler;
-    _factory.MutantCreated().Subscribe([this](MutantUnit* unit) { AddMutant(unit); }).AddTo(Owner().GetLifetime());
+    _factory.MutantCreated().Subscribe([this](MutantUnit* unit) { AddMutant(unit); }).AddTo(OwnerLifetime());
 }
 
 void UnitDispatcher::StartControll() {
     if (_controlling) return;
     _controlling = true;
-    _services.Updates.Add([this](const Time& time) { ControllUnits(time); }).AddTo(Owner().GetLifetime());
+    _services.Updates.Add([this](const Time& time) { ControllUnits(time); }).AddTo(OwnerLifetime());
 }
 
 void UnitDispatcher::PlayersDance() {
@@ -67,7 +67,7 @@ void UnitDispatcher::AddMutant(MutantUnit* unit) {
     // in the list.
     unit->Object()
         .GetLifetime()
-        .Add(Disposable([this, unit, dispatcher = Owner().GetLifetime().Token()] {
+        .Add(Disposable([this, unit, dispatcher = OwnerLifetime().Token()] {
             if (dispatcher.IsAlive()) Forget(unit);
         }));
 }
@@ -119,7 +119,7 @@ void UnitDispatcher::BeginPass() {
 }
 
 void UnitDispatcher::RemoveDead() {
-    const LifetimeToken alive = Owner().GetLifetime().Token();
+    const LifetimeToken alive = OwnerLifetime().Token();
     for (std::size_t i = _mutants.size(); i-- > 0;) {
         if (i >= _mutants.size()) continue;  // a MutantDead listener removed stacks
         MutantUnit* unit = _mutants[i];
@@ -230,7 +230,7 @@ bool UnitDispatcher::Intercepts(const MutantUnit& unit, const glm::vec3& positio
 void UnitDispatcher::StartDuel(MutantUnit& unit, MutantUnit& other, Resolution resolve) {
     unit.PlayAttack(other);
     // Resolved when the second animation has ended, that is after both stacks were restored.
-    other.PlayAttack(unit, [this, resolve, alive = Owner().GetLifetime().Token(), &other,
+    other.PlayAttack(unit, [this, resolve, alive = OwnerLifetime().Token(), &other,
                             attacker = Handle<MutantUnit>(&unit, unit.Object().GetLifetime())] {
         if (alive.IsAlive() && attacker) (this->*resolve)(*attacker.Get(), other);
     });
@@ -239,7 +239,7 @@ void UnitDispatcher::StartDuel(MutantUnit& unit, MutantUnit& other, Resolution r
 
 void UnitDispatcher::StartMerge(MutantUnit& unit, MutantUnit& target) {
     target.WaitForMerge(unit);
-    unit.MergeTo(target, [this, alive = Owner().GetLifetime().Token(), &unit,
+    unit.MergeTo(target, [this, alive = OwnerLifetime().Token(), &unit,
                           receiver = Handle<MutantUnit>(&target, target.Object().GetLifetime())] {
         if (alive.IsAlive() && receiver) ResolveMerge(unit, *receiver.Get());
     });

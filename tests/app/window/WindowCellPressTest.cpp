@@ -5,6 +5,7 @@
 
 #include "WindowGameFixture.h"
 #include "engine/platform/EventPump.h"
+#include "engine/scene/SceneObject.h"
 #include "game/control/CellsSelector.h"
 #include "game/control/SelectionData.h"
 #include "game/map/presentation/BattleRenderer.h"

@@ -19,7 +19,7 @@ public:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override {
         Note("destroy");
-        LifetimeAliveAtDestroy = Owner().GetLifetime().IsAlive();
+        LifetimeAliveAtDestroy = OwnerLifetime().IsAlive();
     }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<JournalComponent>(*this); }
 

@@ -28,7 +28,7 @@ NativeAdPlaceholdersUI::NativeAdPlaceholdersUI(Displays displays, UpdateList& up
     : _displays(std::move(displays)), _updates(updates) {}
 
 void NativeAdPlaceholdersUI::OnAttach() {
-    _updates.Add([this](const Time&) { Refresh(); }).AddTo(Owner().GetLifetime());
+    _updates.Add([this](const Time&) { Refresh(); }).AddTo(OwnerLifetime());
 }
 
 void NativeAdPlaceholdersUI::Refresh() {

@@ -13,7 +13,7 @@ BonusBanner::BonusBanner(UiText& textMesh, UiButton& button, UiRect& main, Tween
     : _textMesh(textMesh), _button(button), _main(main), _tweens(tweens) {}
 
 void BonusBanner::OnAttach() {
-    _button.OnClickAsObservable().Subscribe([this](const Unit&) { _clicked.OnNext(); }).AddTo(Owner().GetLifetime());
+    _button.OnClickAsObservable().Subscribe([this](const Unit&) { _clicked.OnNext(); }).AddTo(OwnerLifetime());
 }
 
 void BonusBanner::SetText(std::string text) { _textMesh.SetText(std::move(text)); }

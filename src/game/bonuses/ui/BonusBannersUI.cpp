@@ -17,7 +17,7 @@ BonusBannersUI::BonusBannersUI(const BonusBannerSettings& settings, TweenRunner&
     : _settings(settings), _tweens(tweens), _updates(updates) {}
 
 void BonusBannersUI::OnAttach() {
-    Owner().GetLifetime().Add(_updates.Add([this](const Time&) { PlaceAll(); }));
+    OwnerLifetime().Add(_updates.Add([this](const Time&) { PlaceAll(); }));
 }
 
 BonusBanner& BonusBannersUI::Create(SceneObject& anchor, glm::vec3 worldOffset) {

@@ -17,7 +17,7 @@ LevelTraitWindowUI::LevelTraitWindowUI(const LevelTraitWindowParts& parts, Tween
     : _parts(parts), _tweens(tweens) {}
 
 void LevelTraitWindowUI::OnAttach() {
-    _parts.TraitButton.OnClickAsObservable().Subscribe([this](const Unit&) { Pressed(); }).AddTo(Owner().GetLifetime());
+    _parts.TraitButton.OnClickAsObservable().Subscribe([this](const Unit&) { Pressed(); }).AddTo(OwnerLifetime());
 }
 
 bool LevelTraitWindowUI::IsShown() const { return Owner().ActiveSelf(); }
@@ -41,7 +41,7 @@ void LevelTraitWindowUI::ShowBonus(const BaseBonusConfig& config, float duration
 }
 
 void LevelTraitWindowUI::ShowButton(BonusType icon, float duration) {
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     _parts.TraitButtonIcon.SetPainter(BonusArt::Icon(icon));
     _parts.Main.Owner().SetActive(false);
 
@@ -80,7 +80,7 @@ TweenHandle LevelTraitWindowUI::RimTimer(float duration) {
 
 void LevelTraitWindowUI::ShowTrait(const BaseBonusConfig& config, float traitDuration) {
     StopShowing();
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     _parts.TraitMainIcon.SetPainter(BonusArt::Icon(config.Icon()));
     _parts.TraitButtonIcon.SetPainter(BonusArt::Icon(config.Icon()));
     _parts.BannerText.SetText(config.Name().Value());
@@ -129,7 +129,7 @@ void LevelTraitWindowUI::Close() {
 void LevelTraitWindowUI::Hide() {
     if (_group) _group->Dispose();
     _group.reset();
-    Owner().SetActive(false);
+    SetOwnerActive(false);
 }
 
 // A new showing replaces the old one whole: its timer must not expire the new offer, and a

@@ -19,7 +19,7 @@ void LevelLoot::OnAttach() {
         .Subscribe([this](const CellCaptured& capture) {
             if (capture.Cell == &_cell && capture.NewOwner == TeamID::Player) OnPlayerCapture();
         })
-        .AddTo(Owner().GetLifetime());
+        .AddTo(OwnerLifetime());
 }
 
 void LevelLoot::OnPlayerCapture() {

@@ -22,7 +22,7 @@ void VisitTree(SceneObject& object, const Visit& visit) {
 AudioMrg::AudioMrg(AudioMrgSetup setup) : _setup(std::move(setup)) {}
 
 void AudioMrg::OnAttach() {
-    _instance = Handle<AudioMrg>(this, Owner().GetLifetime());
+    _instance = Handle<AudioMrg>(this, OwnerLifetime());
     audioSourcePool = std::make_unique<AudioSourcePool>(Owner(), _setup.mixer, _setup.time);
     _isSoundActive = ReadSwitch(_setup.prefs, isSoundActive_);
     _isMusicActive = ReadSwitch(_setup.prefs, isMusicActive_);

@@ -11,7 +11,7 @@ void ButtonSound::OnAttach() {
     button.Subscribe([](const Unit&) {
               if (AudioMrg* audio = AudioMrg::instance()) audio->PlaySound(AudioClipPath::click_btn, false);
           })
-        .AddTo(Owner().GetLifetime());
+        .AddTo(OwnerLifetime());
 }
 
 }  // namespace cf

@@ -29,7 +29,7 @@ AdOverlayUI::AdOverlayUI(const AdOverlayParts& parts, const AdvertSettings& sett
       _tweens(tweens) {}
 
 void AdOverlayUI::OnAttach() {
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     _closeButton.OnClickAsObservable().Subscribe([this](const Unit&) { CloseClicked(); }).AddTo(lifetime);
     _updates
         .Add([this](const Time& time) {
@@ -45,7 +45,7 @@ void AdOverlayUI::Present(const std::string& name, std::function<void(Zl::ADResu
     _showing = true;
     _remaining = _closeDelay;
     _shownSeconds = -1;
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     _closeButton.Owner().SetActive(false);
     _closeButton.SetInteractable(false);
     _countdown.SetActive(true);
@@ -101,7 +101,7 @@ void AdOverlayUI::Hide() {
     _showing = false;
     _pop.Kill();
     _closeButton.SetInteractable(false);
-    Owner().SetActive(false);
+    SetOwnerActive(false);
 }
 
 }  // namespace cf

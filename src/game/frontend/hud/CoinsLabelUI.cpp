@@ -24,7 +24,7 @@ void CoinsLabelUI::OnEnable() {
 }
 
 void CoinsLabelUI::Start() {
-    _gameStorage.Coins.Subscribe([this](const std::int32_t& coins) { Show(coins); }).AddTo(Owner().GetLifetime());
+    _gameStorage.Coins.Subscribe([this](const std::int32_t& coins) { Show(coins); }).AddTo(OwnerLifetime());
 }
 
 void CoinsLabelUI::Show(int coins) {

@@ -38,7 +38,7 @@ void ConfettiParticles::OnAttach() {
         .Add([this](const Time& time) {
             if (Owner().ActiveInHierarchy()) Simulate(static_cast<float>(time.UnscaledDeltaTime()));
         })
-        .AddTo(Owner().GetLifetime());
+        .AddTo(OwnerLifetime());
 }
 
 void ConfettiParticles::Play() {

@@ -11,13 +11,13 @@ ConfettiParticles* ConfettiVFX::Particle() {
 }
 
 void ConfettiVFX::Show() {
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     if (ConfettiParticles* particle = Particle()) particle->Play();
 }
 
 void ConfettiVFX::Hide() {
     if (ConfettiParticles* particle = Particle()) particle->Stop();
-    Owner().SetActive(false);
+    SetOwnerActive(false);
 }
 
 }  // namespace cf

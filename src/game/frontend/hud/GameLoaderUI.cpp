@@ -31,7 +31,7 @@ void GameLoaderUI::OnAttach() {
 
 void GameLoaderUI::Show(std::function<void()> callback) {
     _callback = std::move(callback);
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     _group.SetAlpha(1.0f);
     TweenScale(_tweens, _logo, LOGO_PULSE, LOGO_PULSE_SECONDS)
         .SetEase(Ease::InOutSine)

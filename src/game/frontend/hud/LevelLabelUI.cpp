@@ -22,7 +22,7 @@ void LevelLabelUI::Start() {
         .Subscribe([this](const std::int32_t& index) {
             _textMesh.SetText(_levelLocalization.Value() + " " + std::to_string(static_cast<std::int64_t>(index) + 1));
         })
-        .AddTo(Owner().GetLifetime());
+        .AddTo(OwnerLifetime());
 }
 
 }  // namespace cf

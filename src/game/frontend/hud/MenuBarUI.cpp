@@ -18,7 +18,7 @@ MenuBarUI::MenuBarUI(const MenuBarParts& parts, TweenRunner& tweens)
       _restingAnchors(parts.Content.Anchors()) {}
 
 void MenuBarUI::OnAttach() {
-    _button.OnClickAsObservable().Subscribe([this](const Unit&) { ClickHandler(); }).AddTo(Owner().GetLifetime());
+    _button.OnClickAsObservable().Subscribe([this](const Unit&) { ClickHandler(); }).AddTo(OwnerLifetime());
 }
 
 bool MenuBarUI::IsShown() const { return _button.Interactable(); }

@@ -31,7 +31,7 @@ MenuSettingsWindowUI::MenuSettingsWindowUI(const MenuSettingsParts& parts, GameS
       _tweens(tweens) {}
 
 void MenuSettingsWindowUI::OnAttach() {
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     _vibroButton.Clicked()
         .Subscribe([this](const Unit&) { _gameStorage.Vibro.SetValue(!_gameStorage.Vibro.Value()); })
         .AddTo(lifetime);
@@ -73,7 +73,7 @@ void MenuSettingsWindowUI::Show(std::function<void()> callback) {
     }
     _shown = true;
     _callback = std::move(callback);
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     _group.SetInteractable(false);
     _group.SetAlpha(0.0f);
     TweenAlpha(_tweens, _group, 1.0f, POP_SECONDS * 0.6f).SetClock(Clock::Unscaled);
@@ -95,7 +95,7 @@ void MenuSettingsWindowUI::Close() {
                             .SetEase(Ease::InCubic)
                             .SetClock(Clock::Unscaled)
                             .OnComplete([this] {
-                                Owner().SetActive(false);
+                                SetOwnerActive(false);
                                 _shown = false;
                                 auto callback = std::move(_callback);
                                 _callback = nullptr;

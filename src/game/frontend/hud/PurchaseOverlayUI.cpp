@@ -29,7 +29,7 @@ PurchaseOverlayUI::PurchaseOverlayUI(const PurchaseOverlayParts& parts, LocalSto
       _tweens(tweens) {}
 
 void PurchaseOverlayUI::OnAttach() {
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     _buyButton.OnClickAsObservable().Subscribe([this](const Unit&) { Answer(true); }).AddTo(lifetime);
     _cancelButton.OnClickAsObservable().Subscribe([this](const Unit&) { Answer(false); }).AddTo(lifetime);
     _store.AttachPresenter(*this).AddTo(lifetime);
@@ -40,7 +40,7 @@ void PurchaseOverlayUI::Confirm(const StoreProduct& product, std::function<void(
     const std::string name = product.TitleKey.empty() ? product.Id : LocalizationString(product.TitleKey).Value();
     _message.SetText(FormatSecond(HudWidgets::Format(LocalizationString("store_confirm_message").Value(), name),
                                   product.PriceText));
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     _buyButton.SetInteractable(true);
     _cancelButton.SetInteractable(true);
     _pop.Kill();
@@ -56,7 +56,7 @@ void PurchaseOverlayUI::Answer(bool buy) {
     _pop.Kill();
     _buyButton.SetInteractable(false);
     _cancelButton.SetInteractable(false);
-    Owner().SetActive(false);
+    SetOwnerActive(false);
     answer(buy);
 }
 

@@ -20,7 +20,7 @@ void TapToStartUI::OnAttach() {
 }
 
 void TapToStartUI::Show() {
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     _animation.Restart();
     _nextFrame = _scheduler.NextFrame([this] { _ads.showZlPushItem(); });
 }
@@ -30,7 +30,7 @@ void TapToStartUI::Hide() {
     if (!Owner().ActiveSelf()) return;
     _nextFrame = _scheduler.NextFrame([this] {
         _ads.hideZlPushItem();
-        Owner().SetActive(false);
+        SetOwnerActive(false);
     });
 }
 

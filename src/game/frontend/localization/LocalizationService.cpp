@@ -33,7 +33,7 @@ void LocalizationService::OnAttach() {
         Owner().Destroy();
         return;
     }
-    _instance = Handle<LocalizationService>(this, Owner().GetLifetime());
+    _instance = Handle<LocalizationService>(this, OwnerLifetime());
     Init();
     Owner().DontDestroyOnLoad();
 }

@@ -25,7 +25,7 @@ DebugConsoleWindow::DebugConsoleWindow(UiButton& button, SceneObject& console, U
     : _button(button), _console(console), _consoleText(consoleText) {}
 
 void DebugConsoleWindow::OnAttach() {
-    _button.OnClickAsObservable().Subscribe([this](const Unit&) { ToggleConsole(); }).AddTo(Owner().GetLifetime());
+    _button.OnClickAsObservable().Subscribe([this](const Unit&) { ToggleConsole(); }).AddTo(OwnerLifetime());
 }
 
 std::string DebugConsoleWindow::ParametersText() {

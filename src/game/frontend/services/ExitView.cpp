@@ -22,7 +22,7 @@ ExitView::ExitView(const ExitViewParts& parts, Time& clocks, IHudAdsBridge& brid
 }
 
 void ExitView::OnAttach() {
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     exitBtn.OnClickAsObservable().Subscribe([this](const Unit&) { Exit(); }).AddTo(lifetime);
     cancelBtn.OnClickAsObservable().Subscribe([this](const Unit&) { Cancel(); }).AddTo(lifetime);
     if (closeBtn) closeBtn->OnClickAsObservable().Subscribe([this](const Unit&) { Cancel(); }).AddTo(lifetime);

@@ -23,8 +23,8 @@ NetworkReachabilityWindowUI::NetworkReachabilityWindowUI(const NetworkReachabili
       _noadsWindow(noadsWindow) {}
 
 void NetworkReachabilityWindowUI::OnAttach() {
-    _tryAgainButton.OnClickAsObservable().Subscribe([this](const Unit&) { TryAgain(); }).AddTo(Owner().GetLifetime());
-    _noAdsButton.OnClickAsObservable().Subscribe([this](const Unit&) { NoAds(); }).AddTo(Owner().GetLifetime());
+    _tryAgainButton.OnClickAsObservable().Subscribe([this](const Unit&) { TryAgain(); }).AddTo(OwnerLifetime());
+    _noAdsButton.OnClickAsObservable().Subscribe([this](const Unit&) { NoAds(); }).AddTo(OwnerLifetime());
     // Without an offer there is nothing to buy: the button never shows.
     if (!_noadsWindow) _noAdsButton.Owner().SetActive(false);
 }
@@ -41,7 +41,7 @@ void NetworkReachabilityWindowUI::Show(std::function<void()> callback) {
         Close();
         return;
     }
-    Owner().SetActive(true);
+    SetOwnerActive(true);
     SetPressable(false);
     _tryAgainButton.Owner().SetLocalScale(glm::vec3(1.0f));
     _noAdsButton.Owner().SetLocalScale(glm::vec3(1.0f));
@@ -72,8 +72,8 @@ void NetworkReachabilityWindowUI::NoAds() {
     if (!_noadsWindow) return;
     Punch(_noAdsButton, NO_ADS_PUNCH_SECONDS).OnComplete([this] {
         _noAdsButton.SetInteractable(true);
-        Owner().SetActive(false);
-        const LifetimeToken alive = Owner().GetLifetime().Token();
+        SetOwnerActive(false);
+        const LifetimeToken alive = OwnerLifetime().Token();
         _noadsWindow->Show([this, alive](bool purchased) {
             if (!alive.IsAlive()) return;
             if (purchased)
@@ -87,7 +87,7 @@ void NetworkReachabilityWindowUI::NoAds() {
 void NetworkReachabilityWindowUI::Close() {
     SetPressable(false);
     _pop.Kill();
-    Owner().SetActive(false);
+    SetOwnerActive(false);
     std::function<void()> callback = std::move(_callback);
     _callback = nullptr;
     if (callback) callback();

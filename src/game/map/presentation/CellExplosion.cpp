@@ -15,7 +15,7 @@ void CellExplosion::Setup(MapCell& cell, const CellsColorsScheme& colorScheme) {
         .Subscribe([this, target, scheme](const TeamID& team) {
             _effects.PlayCapture(target->Position(), target->HitRadius(), scheme->GetData(team).MaxPowerColor);
         })
-        .AddTo(Owner().GetLifetime());
+        .AddTo(OwnerLifetime());
 }
 
 }  // namespace cf

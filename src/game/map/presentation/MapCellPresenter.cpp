@@ -33,7 +33,7 @@ void MapCellPresenter::OnAttach() {
 void MapCellPresenter::Init(const CellsColorsScheme* colorsScheme, MapCell& cell) {
     _mapCell = &cell;
     _colorsScheme = colorsScheme ? colorsScheme : &Fallback();
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     // The stack's subscription is a member; it must stop with the cell, before the stacks go.
     Disposable([this] { _unitDisposable.Dispose(); }).AddTo(lifetime);
     cell.Owner().Subscribe([this](const TeamID& team) { OwnerChanged(team); }).AddTo(lifetime);

@@ -10,7 +10,7 @@ namespace cf {
 void MapCellVfx::Setup(MapCell& cell, const CellsColorsScheme& colorScheme) {
     MapCell* target = &cell;
     const CellsColorsScheme* scheme = &colorScheme;
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     auto color = [target, scheme] { return scheme->GetData(target->Owner().Value()).MaxPowerColor; };
     cell.SpawnVFXPlayed()
         .Subscribe([this, target, color](const Unit&) {

@@ -50,7 +50,7 @@ void MutantGrowthView::Init(const CellsColorsScheme* colorsScheme, MutantUnit& u
     _face = _look.Faces.Default;
     _currentView.reset();
     _bodyLook = Owner().GetComponent<IMutantBodyLook>();
-    Lifetime& lifetime = Owner().GetLifetime();
+    Lifetime& lifetime = OwnerLifetime();
     const Time& clocks = _services.Clocks;
     unit.Walk().Subscribe([this](const bool& walking) { _animator.SetWalk(walking); }).AddTo(lifetime);
     unit.AttackStarted()

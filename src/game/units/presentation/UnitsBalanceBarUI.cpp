@@ -21,7 +21,7 @@ void UnitsBalanceBarUI::Init() {
     }
     _initialised = true;
     UpdateColors();
-    _scheduler.Start(Owner().GetLifetime(), UpdateRoutine());
+    _scheduler.Start(OwnerLifetime(), UpdateRoutine());
 }
 
 void UnitsBalanceBarUI::SetupFor(Level& level) {
