@@ -20,6 +20,7 @@
 #include "game/economy/UpgradeBarUI.h"
 #include "game/economy/UpgradeCardUI.h"
 #include "game/economy/WinscreenUI.h"
+#include "game/flow/GameStorage.h"
 #include "game/flow/states/GameServices.h"
 #include "game/bonuses/BaseBonusView.h"
 #include "game/bonuses/BonusKinds.h"

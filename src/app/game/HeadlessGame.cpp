@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/storage/IStorageProperty.h"
 #include "game/flow/DVR.h"
+#include "game/flow/GameStorage.h"
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/localization/LocalizationService.h"
 #include "game/map/Level.h"

@@ -1,33 +1,21 @@
 #pragma once
 
-#include <chrono>
-#include <cstdint>
-#include <vector>
+#include <type_traits>
 
 #include "framework/storage/BaseGameStorage.h"
-#include "framework/storage/SerializableDictionary.h"
-#include "framework/storage/SerializedList.h"
 #include "framework/storage/StoragePropertyBool.h"
 #include "framework/storage/StoragePropertyDateTime.h"
 #include "framework/storage/StoragePropertyDictionary.h"
 #include "framework/storage/StoragePropertyInt.h"
 #include "framework/storage/StoragePropertyList.h"
+#include "game/flow/GameStorageAuthoring.h"
 #include "game/flow/UpgradeType.h"
 
 namespace cf {
 
-// The level of each upgrade the player bought, by upgrade; a missing upgrade is at level 0.
-class UpgradeLevelDictionary : public SerializableDictionary<UpgradeType, int> {};
-
 class UpgradeLevelsProperty : public StoragePropertyDictionary<UpgradeLevelDictionary, UpgradeType, int> {
 public:
     using StoragePropertyDictionary::StoragePropertyDictionary;
-};
-
-// The skins the player owns, in the order they were obtained.
-class SkinsList : public SerializedList<int> {
-public:
-    using SerializedList::SerializedList;
 };
 
 class SkinsProperty : public StoragePropertyList<SkinsList, int> {
@@ -35,33 +23,8 @@ public:
     using StoragePropertyList::StoragePropertyList;
 };
 
-// A value as the game is shipped with it: what a stored field holds before it is loaded (and
-// when its key is missing), and whether it is a debug value that is never saved.
-template <class T>
-struct AuthoredValue {
-    T Value{};
-    StorageMode Mode = StorageMode::Persistent;
-};
-
-// The authored start of every field of GameStorage. A release build keeps every Mode
-// Persistent; the defaults are a new player's.
-struct GameStorageAuthoring {
-    AuthoredValue<std::int32_t> LevelIndex{0};
-    AuthoredValue<std::int32_t> Coins{0};
-    AuthoredValue<bool> Vibro{true};
-    AuthoredValue<bool> Sound{true};
-    AuthoredValue<std::int32_t> RestartGrowFactor{0};
-    AuthoredValue<std::int32_t> SkinIndex{0};
-    AuthoredValue<std::int32_t> WinStreak{0};
-    AuthoredValue<bool> InterMessageShowed{false};
-    AuthoredValue<bool> RateUsShowed{false};
-    AuthoredValue<bool> NoAds{false};
-    AuthoredValue<UpgradeLevelDictionary> UpgradeLevels{};
-    AuthoredValue<SkinsList> Skins{};
-    StorageMode LastSessionMode = StorageMode::Persistent;
-    // The current UTC time for LastSession; the device clock unless a test gives another.
-    StoragePropertyDateTime::Clock UtcNow = [] { return std::chrono::system_clock::now(); };
-};
+// The authored clock is the property's own clock type.
+static_assert(std::is_same_v<decltype(GameStorageAuthoring::UtcNow), StoragePropertyDateTime::Clock>);
 
 // The game's saved state. Each field is saved under its upper-cased name ("LEVELINDEX") and
 // written through on every change; the field order is the load order and the save format.

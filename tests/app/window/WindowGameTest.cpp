@@ -14,6 +14,7 @@
 #include "app/content/GameContentLoader.h"
 #include "app/window/ScriptPlayer.h"
 #include "engine/platform/Image.h"
+#include "game/flow/GameStorage.h"
 #include "game/frontend/hud/HudPalette.h"
 #include "engine/prefs/FaultVfs.h"
 #include "engine/prefs/PrefsStore.h"

@@ -9,7 +9,13 @@
 #include "game/control/CellsAttacker.h"
 #include "game/control/SelectionData.h"
 #include "game/fixtures/BattleFixture.h"
+#include "game/map/Level.h"
+#include "game/map/MapCell.h"
 #include "game/units/ITurnAnalytics.h"
+#include "game/units/MutantFactory.h"
+#include "game/units/MutantUnit.h"
+#include "game/units/UnitDispatcher.h"
+#include "game/units/UnitState.h"
 
 namespace cf {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "game/control/ControlWorld.h"
 #include "game/flow/DVR.h"
+#include "game/units/MutantFactory.h"
 #include "game/units/MutantUnit.h"
 
 namespace cf {

@@ -12,6 +12,7 @@
 
 #include "engine/platform/EventPump.h"
 #include "engine/runtime/EngineServices.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/camera/Camera.h"
 #include "framework/camera/CameraOperator.h"
 #include "framework/input/InputObserver.h"
@@ -20,6 +21,12 @@
 #include "game/control/CellsSelectorPresenter.h"
 #include "game/control/MapCellTriggerBuilder.h"
 #include "game/fixtures/BattleFixture.h"
+#include "game/map/Level.h"
+#include "game/map/LevelBulder.h"
+#include "game/map/LevelTemplateLoader.h"
+#include "game/map/LevelsDataConfig.h"
+#include "game/map/LevelsStorageDistributor.h"
+#include "game/map/MapCell.h"
 #include "game/units/ITurnAnalytics.h"
 
 namespace cf::testing {

@@ -6,6 +6,7 @@
 #include "engine/reactive/Operators.h"
 #include "game/control/SelectionData.h"
 #include "game/fixtures/BattleFixture.h"
+#include "game/map/MapCell.h"
 
 namespace cf {
 namespace {

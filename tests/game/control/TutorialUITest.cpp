@@ -11,6 +11,7 @@
 #include "game/control/LevelTutorSetup.h"
 #include "game/control/TutorialUI.h"
 #include "game/map/MapCell.h"
+#include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
 
 namespace cf::testing {

@@ -5,6 +5,7 @@
 #include "game/control/ObstacleGeometry.h"
 #include "game/control/UnitsPathRaycaster.h"
 #include "game/fixtures/BattleFixture.h"
+#include "game/map/LevelBulder.h"
 #include "game/map/LevelTemplate.h"
 
 namespace cf {

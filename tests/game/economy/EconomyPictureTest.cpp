@@ -21,6 +21,7 @@
 #include "game/economy/WinscreenAdRewardUI.h"
 #include "game/economy/WinscreenUI.h"
 #include "game/fixtures/CanvasPicture.h"
+#include "game/flow/GameStorage.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
 #include "game/frontend/hud/HudWidgets.h"
 

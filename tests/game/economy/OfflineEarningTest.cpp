@@ -12,6 +12,7 @@
 #include "game/economy/OfflineEarningWindowUI.h"
 #include "game/economy/RewardPoinerUI.h"
 #include "game/economy/WinscreenAdRewardUI.h"
+#include "game/flow/GameStorage.h"
 
 namespace cf {
 namespace {

@@ -14,6 +14,9 @@
 #include "game/flow/GameStorage.h"
 #include "game/frontend/localization/LocalizationContent.h"
 #include "game/frontend/localization/LocalizationService.h"
+#include "game/map/Level.h"
+#include "game/map/LevelBulder.h"
+#include "game/units/MutantUnit.h"
 
 namespace cf {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/economy/RestartMenuUI.h"
+#include "game/flow/GameStorage.h"
 
 namespace cf {
 namespace {

@@ -12,6 +12,7 @@
 #include "game/economy/ShopWindowUI.h"
 #include "game/economy/SkinCellData.h"
 #include "game/economy/SkinWindowFixture.h"
+#include "game/flow/GameStorage.h"
 #include "game/units/BattleEvents.h"
 #include "game/units/BattleServices.h"
 #include "game/units/IBattleFeedback.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/economy/ShopFixture.h"
+#include "game/flow/GameStorage.h"
 #include "game/units/MutantUnit.h"
 
 namespace cf {

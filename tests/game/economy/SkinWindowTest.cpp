@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "game/economy/SkinWindowFixture.h"
+#include "game/flow/GameStorage.h"
 
 namespace cf {
 namespace {

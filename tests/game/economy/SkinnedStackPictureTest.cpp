@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
 #include "game/economy/PlayerMutantsStorage.h"
 #include "game/economy/PlayerMutantsStorageLoader.h"
 #include "game/economy/PlayerSkinDistributor.h"
 #include "game/economy/SkinBodyLook.h"
 #include "game/fixtures/views_world.h"
 #include "game/map/presentation/ShapePen.h"
+#include "game/units/MutantUnit.h"
 #include "game/units/presentation/MutantBodyPainter.h"
 #include "game/units/presentation/MutantGrowthView.h"
 

@@ -10,6 +10,7 @@
 #include "game/economy/UpgradeBarUI.h"
 #include "game/economy/UpgradeCardUI.h"
 #include "game/fixtures/CanvasPicture.h"
+#include "game/flow/GameStorage.h"
 #include "game/units/UpgradeStatLevelsConfig.h"
 
 namespace cf {

@@ -15,6 +15,7 @@
 #include "game/economy/WinscreenAdRewardUI.h"
 #include "game/economy/WinscreenMapConfig.h"
 #include "game/economy/WinscreenUI.h"
+#include "game/flow/GameStorage.h"
 
 namespace cf {
 namespace {

@@ -6,11 +6,19 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "game/fixtures/BattleFixture.h"
+#include "game/flow/GameStorage.h"
 #include "game/map/ILevelPartsBuilder.h"
+#include "game/map/Level.h"
+#include "game/map/LevelBulder.h"
 #include "game/map/LevelsCatalogLoader.h"
 #include "game/map/LevelsStorage.h"
 #include "game/map/LevelsStorageDistributor.h"
+#include "game/map/MapCell.h"
+#include "game/map/MapCellsContainer.h"
+#include "game/units/MutantUnit.h"
+#include "game/units/UnitDispatcher.h"
 #include "publisher/TempDir.h"
 
 namespace cf {

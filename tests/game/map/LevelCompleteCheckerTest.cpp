@@ -2,8 +2,14 @@
 
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
 #include "game/fixtures/BattleFixture.h"
+#include "game/map/Level.h"
 #include "game/map/LevelCompleteChecker.h"
+#include "game/map/MapCell.h"
+#include "game/units/MutantFactory.h"
+#include "game/units/MutantUnit.h"
+#include "game/units/UnitState.h"
 
 namespace cf {
 namespace {

@@ -4,11 +4,18 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "game/fixtures/BattleFixture.h"
 #include "game/map/IEnemiesAI.h"
 #include "game/map/ILevelBonuses.h"
 #include "game/map/ILevelPartsBuilder.h"
+#include "game/map/Level.h"
+#include "game/map/LevelBulder.h"
 #include "game/map/LevelCompleteChecker.h"
+#include "game/map/MapCell.h"
+#include "game/map/MapCellsContainer.h"
+#include "game/units/MutantUnit.h"
+#include "game/units/UnitDispatcher.h"
 
 namespace cf {
 namespace {

@@ -4,10 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
 #include "game/fixtures/BattleFixture.h"
+#include "game/map/Level.h"
 #include "game/map/LoggerHelper.h"
+#include "game/map/MapCell.h"
+#include "game/map/TeamIDExtensions.h"
 #include "game/units/GrowthSpeedCustomer.h"
 #include "game/units/MutantFactory.h"
+#include "game/units/UnitDispatcher.h"
 
 namespace cf {
 namespace {

@@ -10,6 +10,7 @@
 #include "game/map/MapCell.h"
 #include "game/map/TeamIDExtensions.h"
 #include "game/units/BattleEvents.h"
+#include "game/units/MutantUnit.h"
 
 namespace cf {
 namespace {

@@ -7,7 +7,11 @@
 #include "engine/core/Log.h"
 #include "game/fixtures/BattleFixture.h"
 #include "game/flow/DVR.h"
+#include "game/flow/GameStorage.h"
+#include "game/flow/UpgradeType.h"
+#include "game/map/MapCell.h"
 #include "game/units/GrowthSpeedCustomer.h"
+#include "game/units/MutantUnit.h"
 #include "game/units/RestartFactor.h"
 #include "game/units/RestartGrowFactorConfig.h"
 

@@ -6,6 +6,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/fixtures/BattleFixture.h"
+#include "game/map/Level.h"
 #include "game/map/MapCell.h"
 #include "game/units/MutantFactory.h"
 #include "game/units/MutantUnit.h"

@@ -2,8 +2,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/scene/SceneObject.h"
 #include "game/fixtures/BattleFixture.h"
 #include "game/units/IMutantView.h"
+#include "game/units/MutantUnit.h"
+#include "game/units/UnitState.h"
 
 namespace cf {
 namespace {

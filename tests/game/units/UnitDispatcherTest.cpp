@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
 #include "game/fixtures/BattleFixture.h"
+#include "game/map/MapCell.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/EventPump.h"
 #include "engine/runtime/Runtime.h"
+#include "game/flow/GameStorage.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
@@ -71,24 +72,24 @@ GamePublisherParts GamePublisherParts::Of(PublisherServices& publisher) {
 GameServices::GameServices(const GameSetup& setup)
     : _engine(setup.Engine),
       _prefs(setup.Prefs),
-      _storage(setup.Authoring),
+      _storage(std::make_unique<GameStorage>(setup.Authoring)),
       _mutants(MakeStackTemplates(_templates)),
       _camera(std::in_place, _engine.GameScene, setup.Content.CameraFieldOfView),
       _zlAds(ZLAdsServices{setup.Publisher.Ads, setup.Publisher.Core, setup.Publisher.Statistics, _engine.Clocks,
-                           _storage, setup.DebugNoAds ? setup.DebugNoAds : [] { return DebugOptions::NoAds_; }}),
-      _levelAnalytic(setup.Publisher.Hub, _storage, _engine.Clocks),
+                           *_storage, setup.DebugNoAds ? setup.DebugNoAds : [] { return DebugOptions::NoAds_; }}),
+      _levelAnalytic(setup.Publisher.Hub, *_storage, _engine.Clocks),
       _interTimer(_engine.Clocks, _engine.Timers, setup.Content.Hud.Advert.InterTimerUnscaled),
       _intersitialDispatcher(IntersitialAdDispatcherServices{_interTimer, _levelBuilder, _selector, _levelAnalytic,
-                                                             _storage, _engine.Timers, _engine.Clocks,
+                                                             *_storage, _engine.Timers, _engine.Clocks,
                                                              setup.Content.Hud.Advert.InterGrowthFactor}),
       _pellAds(setup.Publisher.Hub, _intersitialDispatcher),
-      _levelCustomer(_storage, setup.Content.PowerStart, setup.Content.TroopsGrowth),
-      _levelEnemyCustomer(_storage, _pellAds.IntersitialAd().Showing(), setup.Content.Enemy),
-      _playerSkin(setup.Content.Skins, _storage),
-      _restartFactor(setup.Content.RestartFactors, _storage),
+      _levelCustomer(*_storage, setup.Content.PowerStart, setup.Content.TroopsGrowth),
+      _levelEnemyCustomer(*_storage, _pellAds.IntersitialAd().Showing(), setup.Content.Enemy),
+      _playerSkin(setup.Content.Skins, *_storage),
+      _restartFactor(setup.Content.RestartFactors, *_storage),
       _battle{_engine.Clocks, _engine.Timers, _engine.Updates, _engine.Tweens, setup.Feedback, _battleEvents},
       _levelsRoot(_engine.GameScene.CreateObject("Levels")),
-      _levelBuilder(_levelsRoot, _battle, _mutants, setup.Content.Levels, setup.Content.LevelsData, _storage),
+      _levelBuilder(_levelsRoot, _battle, _mutants, setup.Content.Levels, setup.Content.LevelsData, *_storage),
       _selector(_levelBuilder, _engine.Clocks),
       _attacker(_selector.Data, _engine.Clocks, _levelAnalytic),
       _enemyRandom(_engine.Randomness),
@@ -98,11 +99,11 @@ GameServices::GameServices(const GameSetup& setup)
       _bonusExecutor(_selector, _levelAnalytic),
       _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _zlBridge),
       _hud(BuildHud(setup)),
-      _iapRestorer(setup.Publisher.Hub, setup.Content.Economy.NoAds.Product, _storage),
-      _commonChannel(setup.Publisher.Core, _prefs, _storage),
-      _gameReview(_storage),
-      _shop(_storage, _playerSkin, _levelAnalytic),
-      _debug(_storage, _prefs),
+      _iapRestorer(setup.Publisher.Hub, setup.Content.Economy.NoAds.Product, *_storage),
+      _commonChannel(setup.Publisher.Core, _prefs, *_storage),
+      _gameReview(*_storage),
+      _shop(*_storage, _playerSkin, _levelAnalytic),
+      _debug(*_storage, _prefs),
       _context(MakeContext()) {
     _context.PushNotificator = setup.PushNotificator;
     _interTimer.FollowPause(_engine.AppPaused);
@@ -163,7 +164,7 @@ Hud GameServices::BuildHud(const GameSetup& setup) {
     _canvas = &_canvasObject->AddComponent<Canvas>();
     const HudServices services{_engine.Clocks, _engine.Timers, _engine.Updates, _engine.Tweens,
                                _engine.PresentationRandom};
-    return HudBuilder::Build(*_canvasObject, HudDependencies{services, setup.Content.Hud, _storage,
+    return HudBuilder::Build(*_canvasObject, HudDependencies{services, setup.Content.Hud, *_storage,
                                                              setup.Content.Colors, setup.Publisher.Core, _adsBridge,
                                                              setup.Publisher.AdProvider, setup.Publisher.Store,
                                                              &setup.Publisher.Pay});
@@ -178,7 +179,7 @@ void GameServices::BuildScreens(const GameSetup& setup) {
                                       setup.Content.Hud,
                                       setup.Content.Economy,
                                       setup.Content.Colors,
-                                      _storage,
+                                      *_storage,
                                       _restartFactor,
                                       _levelAnalytic,
                                       _adsBridge,
@@ -186,7 +187,7 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     SceneObject& play = _engine.GameScene.CreateObject("Play", _canvasObject);
     SceneObject& windows = _engine.GameScene.CreateObject("Windows", _canvasObject);
     const EconomyScreens built = EconomyScreensBuilder::Build(play, windows, economy);
-    const HudDependencies hud{services,           setup.Content.Hud,     _storage, setup.Content.Colors,
+    const HudDependencies hud{services,           setup.Content.Hud,     *_storage, setup.Content.Colors,
                               setup.Publisher.Core, _adsBridge, setup.Publisher.AdProvider, setup.Publisher.Store,
                               &setup.Publisher.Pay};
     // The instruction lies under the demonstration's hand.
@@ -214,7 +215,7 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     screens.NetworkReachability = &NetworkReachabilityWindowBuilder::Build(windows, hud, setup.Network, _noadsWindow);
     screens.NoAdsButton = _noAdsButton;
     screens.CoinsSpreader = &built.CoinsSpreader;
-    _lootActivator.emplace(_levelBuilder, _storage, &built.CoinsSpreader, setup.Content.Economy.Loot.MinReward);
+    _lootActivator.emplace(_levelBuilder, *_storage, &built.CoinsSpreader, setup.Content.Economy.Loot.MinReward);
     _lootBuilder.emplace(_engine.Tweens, _battleEvents, setup.Content.Economy.Loot, *_lootActivator);
     _levelBuilder.AddPartsBuilder(*_lootBuilder);
     screens.BalanceBar = _hud.Canvas.BalanceBar;
@@ -230,7 +231,7 @@ void GameServices::BuildScreens(const GameSetup& setup) {
     // The exit panel opens over anything, even a window; only an advert covers it.
     _exitView = &ExitViewBuilder::Build(windows, hud, _engine.Clocks, setup.Publisher.Tools);
     _exitDetector.emplace(ExitDetectorParts{_engine.Events, _engine.Updates, setup.Publisher.Pay, _exitView,
-                                            [this] { _storage.LastSession.SetToNow(); }});
+                                            [this] { _storage->LastSession.SetToNow(); }});
 
     SceneObject& publisherAds = HudWidgets::Stretched(*_canvasObject, "PublisherAds");
     _nativeAdPlaceholders =
@@ -300,7 +301,7 @@ GameContext GameServices::MakeContext() {
         .Tweens = _engine.Tweens,
         .Updates = _engine.Updates,
         .Prefs = _prefs,
-        .Storage = _storage,
+        .Storage = *_storage,
         .LevelBuilder = _levelBuilder,
         .CellsSelector = _selector,
         .Canvas = {},

@@ -40,7 +40,7 @@
 #include "game/economy/loot/LevelLootBuilder.h"
 #include "game/ads/CommonChannelSetting.h"
 #include "game/ads/IAPRestorer.h"
-#include "game/flow/GameStorage.h"
+#include "game/flow/GameStorageAuthoring.h"
 #include "game/flow/MonoTimer.h"
 #include "game/flow/states/GameContext.h"
 #include "game/flow/states/GameQualityBootstrap.h"
@@ -93,6 +93,7 @@ class Scheduler;
 class UiRect;
 class UpgradeStatLevelsConfig;
 struct EnemyTuning;
+class GameStorage;
 
 namespace Zl {
 class AdManager;
@@ -214,7 +215,7 @@ public:
     // Null before Start.
     MainStateMachine* Machine() const { return _machine.get(); }
 
-    GameStorage& Storage() { return _storage; }
+    GameStorage& Storage() { return *_storage; }
     ShopManager& Shop() { return _shop; }
     PlayerSkinDistributor& PlayerSkin() { return _playerSkin; }
     LevelBulder& LevelBuilder() { return _levelBuilder; }
@@ -257,7 +258,7 @@ private:
     GameEngineParts _engine;
     PrefsStore& _prefs;
 
-    GameStorage _storage;
+    std::unique_ptr<GameStorage> _storage;
     Scene _templates;
     MutantFactoryConfig _mutants;
     std::optional<CameraRig> _camera;  // reset by the destructor before the scene is flushed

@@ -6,6 +6,7 @@
 #include "game/control/presentation/ArrowsPresenter.h"
 #include "game/fixtures/views_world.h"
 #include "game/flow/DVR.h"
+#include "game/map/MapCell.h"
 
 namespace cf {
 namespace {

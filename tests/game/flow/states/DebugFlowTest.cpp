@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/control/TutorialUI.h"
 #include "game/flow/DVR.h"
+#include "game/flow/GameStorage.h"
 #include "game/flow/states/FlowFixture.h"
 #include "game/frontend/services/DebugConsoleWindow.h"
 #include "game/frontend/services/DebugOptions.h"

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRichText.h"
 #include "game/control/TutorialUI.h"
+#include "game/flow/GameStorage.h"
 #include "game/flow/states/FlowFixture.h"
 #include "game/flow/states/LoadLevelState.h"
 #include "game/frontend/services/DebugInstance.h"

@@ -20,7 +20,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
-#include "game/flow/GameStorage.h"
+#include "game/fixtures/LoadedStorage.h"
 #include "game/frontend/hud/HudBuilder.h"
 #include "game/frontend/hud/HudContent.h"
 #include "game/frontend/hud/HudServices.h"
@@ -76,7 +76,6 @@ public:
         loop.SetInputHook([this](const Time&) { canvas.ProcessInput(pump.PollEvents()); });
         loop.SetTweenHook([this](const Time& clocks) { tweens.Advance(clocks); });
         loop.SetDestroyHook([this](const Time&) { scene.FlushDestroyed(); });
-        storage.Load(prefs);
         scene.CreateObject("Localization")
             .AddComponent<LocalizationService>(LocalizationContent::Load(ContentDir()).Config, language);
     }
@@ -111,7 +110,8 @@ public:
     SimulatedAdProvider adProvider;
     Disposable providerUpdates = updates.Add([this](const Time& clocks) { adProvider.Update(clocks.UnscaledDeltaTime()); });
     PrefsStore prefs = PrefsStore::InMemory();
-    GameStorage storage;
+    LoadedStorage loadedStorage{prefs};
+    GameStorage& storage = loadedStorage.Get();
     FakeCoreManager core;
     RecordingAdsBridge ads;
     HudSettings settings;

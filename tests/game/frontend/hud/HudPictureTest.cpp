@@ -12,6 +12,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "game/fixtures/CanvasPicture.h"
+#include "game/flow/GameStorage.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/ConfettiVFX.h"
 #include "game/frontend/hud/GameLoaderUI.h"

@@ -6,6 +6,7 @@
 #include "HudFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiButton.h"
+#include "game/flow/GameStorage.h"
 #include "game/frontend/audio/AudioMrg.h"
 #include "game/frontend/hud/MainCanvas.h"
 #include "game/frontend/hud/MenuBarButtonUI.h"

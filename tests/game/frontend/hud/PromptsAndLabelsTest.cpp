@@ -5,6 +5,7 @@
 
 #include "HudFixture.h"
 #include "engine/ui/UiText.h"
+#include "game/flow/GameStorage.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
 #include "game/frontend/hud/LevelLabelUI.h"
 #include "game/frontend/hud/MainCanvas.h"

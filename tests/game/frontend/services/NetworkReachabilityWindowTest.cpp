@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
+#include "game/flow/GameStorage.h"
 #include "game/frontend/services/NetworkWindowFixture.h"
 
 namespace cf {

@@ -8,9 +8,11 @@
 #include <glm/geometric.hpp>
 
 #include "game/fixtures/views_world.h"
+#include "game/map/MapCellsContainer.h"
 #include "game/map/presentation/CellPainter.h"
 #include "game/map/presentation/MapCellPresenter.h"
 #include "game/map/presentation/ScreenProjector.h"
+#include "game/units/MutantUnit.h"
 #include "game/units/presentation/FallenBodies.h"
 
 namespace cf {

@@ -3,6 +3,8 @@
 #include "game/fixtures/views_world.h"
 #include "game/map/presentation/MapCellPresenter.h"
 #include "game/map/presentation/ParticleSystem.h"
+#include "game/units/MutantFactory.h"
+#include "game/units/MutantUnit.h"
 
 namespace cf {
 namespace {

@@ -6,6 +6,8 @@
 #include "game/fixtures/views_world.h"
 #include "game/map/presentation/ParticleSystem.h"
 #include "game/map/presentation/ShapePen.h"
+#include "game/units/MutantUnit.h"
+#include "game/units/UnitDispatcher.h"
 #include "game/units/presentation/FallenBodies.h"
 #include "game/units/presentation/IMutantBodyLook.h"
 #include "game/units/presentation/MutantEmojiSpawner.h"
