@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,36 @@ inline std::shared_ptr<const LevelTemplate> ThirtyCells() {
     return level;
 }
 
+// The busy field tools/frame_stats.sh has the game play: 5 columns by 6 rows, two rows of the
+// player's cells, two of neutral ones and two of two enemies', growing every 1.5 s up to 60,
+// marching at the game's speed, so that stacks meet, fight, capture and burst into particles.
+inline std::shared_ptr<const LevelTemplate> BusyField() {
+    constexpr TeamID ROW_TEAMS[ROWS] = {TeamID::Player, TeamID::Player, TeamID::None, TeamID::None, TeamID::Enemy_1,
+                                        TeamID::Enemy_2};
+    auto level = std::make_shared<LevelTemplate>();
+    level->Name = "frame_field";
+    level->MarchingSpeed = 2.0f;
+    level->CameraPosition = {0.0f, 18.0f, -10.2f};
+    for (TeamID team : {TeamID::None, TeamID::Player, TeamID::Enemy_1, TeamID::Enemy_2})
+        level->Rules.Set(team, {1.5f, 1, 60});
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            TeamID team = ROW_TEAMS[row];
+            if (team == TeamID::Enemy_1 && column >= 3) team = TeamID::Enemy_2;
+            if (team == TeamID::Enemy_2 && column < 2) team = TeamID::Enemy_1;
+            CellTemplate cell;
+            cell.Name = "c" + std::to_string(row) + std::to_string(column);
+            cell.Position = {-4.0f + 2.0f * static_cast<float>(column), -5.0f + 2.0f * static_cast<float>(row)};
+            cell.HitRadius = 0.7f;
+            cell.TriggerRadius = 0.95f;
+            cell.Team = team;
+            cell.Power = team == TeamID::None ? 6 : 12;
+            level->Cells.push_back(cell);
+        }
+    }
+    return level;
+}
+
 // SDL with the software renderer drawing into an off-screen picture; a base of the scene, so it
 // is there before the scene's objects and goes after them.
 struct SoftwareScreen {
@@ -113,7 +144,11 @@ class BattleBenchScene : public SoftwareScreen, public testing::BattleEngine<Nul
 public:
     // `march`: start the 100 marching stacks.
     explicit BattleBenchScene(std::shared_ptr<const LevelTemplate> map = ThirtyCells(), bool march = true)
-        : BattleEngine(7) {
+        : BattleBenchScene(std::move(map), march, false) {}
+
+protected:
+    // `busy`: the sides order in turns (Order()) and the field is framed as the game frames it.
+    BattleBenchScene(std::shared_ptr<const LevelTemplate> map, bool march, bool busy) : BattleEngine(7), _busy(busy) {
         std::vector<LevelsStorage> storages;
         storages.emplace_back("bench", std::vector<std::shared_ptr<const LevelTemplate>>{std::move(map)});
         builder = std::make_unique<LevelBulder>(scene.CreateObject("Levels"), services, mutants,
@@ -130,12 +165,15 @@ public:
         SceneObject& cameraObject = scene.CreateObject("Main Camera", &rig);
         cameraObject.SetLocalRotation(glm::angleAxis(glm::radians(60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
         camera = &cameraObject.AddComponent<Camera>();
-        camera->FieldOfView = 44.0f;
+        // The busy field is framed as the game frames it (content/camera.json).
+        camera->FieldOfView = busy ? 52.0f : 44.0f;
         auto& fit = cameraObject.AddComponent<CameraConstantWidth>();
         fit.Recalculate();
         fit.OnScreenResized(SCREEN);
         if (march) March();
     }
+
+public:
     BattleBenchScene(const BattleBenchScene&) = delete;
     BattleBenchScene& operator=(const BattleBenchScene&) = delete;
     ~BattleBenchScene() { builder.reset(); }
@@ -160,7 +198,31 @@ public:
         }
     }
 
-    void Update() { loop.Step(Time::FixedStep); }
+    // One side's order, the sides in turns: its strongest cell sends its stack to another cell
+    // picked by the bench's own random source (not the battle's), as a player or an enemy
+    // would every second or so.
+    void Order() {
+        constexpr TeamID SIDES[] = {TeamID::Player, TeamID::Enemy_1, TeamID::Enemy_2};
+        const TeamID side = SIDES[_orders++ % 3];
+        const auto& cells = level->CellContainer().Cells();
+        MapCell* strongest = nullptr;
+        int power = 3;
+        for (MapCell* cell : cells) {
+            MutantUnit* unit = cell->CurrentUnit().Value();
+            if (cell->Owner().Value() != side || !unit || unit->Power.Value() <= power) continue;
+            strongest = cell;
+            power = unit->Power.Value();
+        }
+        if (!strongest) return;
+        MapCell* target = cells[_pick() % cells.size()];
+        if (target != strongest) strongest->Attack(*target);
+    }
+
+    void Update() {
+        loop.Step(Time::FixedStep);
+        // Every third of a second one side orders, so each orders every second.
+        if (_busy && ++_frames % 20 == 0) Order();
+    }
     void DrawViews() { view.Draw(*renderer, text.get(), *camera); }
 
     UpgradeStatLevelsConfig startPower{{{0.0f, 0}}};
@@ -170,6 +232,12 @@ public:
     std::unique_ptr<LevelBulder> builder;
     Level* level = nullptr;
     Camera* camera = nullptr;
+
+private:
+    bool _busy = false;
+    int _frames = 0;
+    unsigned _orders = 0;
+    std::minstd_rand _pick{1};
 };
 
 // The value below which `share` (0..1) of `values` lie, the nearest rank.
@@ -196,6 +264,8 @@ public:
         _draws.push_back(std::chrono::duration<double, std::milli>(end - drawStart).count());
     }
     std::size_t Count() const { return _frames.size(); }
+    double P50() const { return Percentile(_frames, 0.5); }
+    double P95() const { return Percentile(_frames, 0.95); }
 
     void Report(benchmark::State& state) const {
         state.counters["frame_p50_ms"] = Percentile(_frames, 0.5);

@@ -8,12 +8,20 @@
 // game's HudBuilder. BM_HudFrameWithGodrays: the same with the turning god rays of a reward
 // window shown behind the bar. Reported: the median and the 95th percentile of the whole frame
 // and of its drawing alone. Goal: p95 of the whole frame under 8 ms.
+//
+// BM_BusyFieldFrame: the busy 30-cell field of tools/frame_stats.sh played for 30 s of frames,
+// its three sides ordering in turns, with the display over it: growth, fights, captures,
+// particles and the sprites they need painted as the game paints them. Its reference is run in
+// the same loop: after every frame, that frame's texture copies alone are replayed through the
+// same renderer (the least the picture can cost), so a busy machine slows both alike. Reported:
+// frame_p95_ms, reference_p95_ms and their ratio; goal: frame p95 under 6 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bench/BattleBenchScene.h"
 #include "engine/core/Log.h"
@@ -56,13 +64,15 @@ HudSettings LoadHudSettings() {
 // The battle scene with the heads-up display on a canvas over it, as the window game builds it.
 class HudBenchScene : public BattleBenchScene {
 public:
-    HudBenchScene() {
+    explicit HudBenchScene(bool busy = false) : BattleBenchScene(busy ? bench::BusyField() : bench::ThirtyCells(), !busy, busy) {
         scene.CreateObject("Services")
             .AddComponent<LocalizationService>(LocalizationContent::Load(bench::ContentDir()).Config, Language::English);
         canvas.SetTextRenderer(text.get());
         canvas.SetScreenSize(bench::SCREEN);
         hud.emplace(HudBuilder::Build(canvasObject, HudDependencies{hudServices, settings, storage, view.ColorsScheme(),
                                                                     core, ads, &adProvider}));
+        // The busy field's bar recounts as the game's does; the other benches keep it still.
+        if (busy) hud->Canvas.BalanceBar->Init();
         hud->Canvas.BalanceBar->SetupFor(*level);
         hud->Canvas.MenuButton->Show();
         input.WindowSize = bench::SCREEN;
@@ -122,6 +132,50 @@ void RunFrames(benchmark::State& state, HudBenchScene& bench) {
     state.counters["ui_painted_per_frame"] =
         static_cast<double>(bench.renderer->Sprites().Painted() - paintedBefore) / static_cast<double>(times.Count());
 }
+
+void BM_BusyFieldFrame(benchmark::State& state) {
+    HudBenchScene bench(true);
+    // A second of play first: the level's first sprites are painted and the first orders go.
+    for (int i = 0; i < 60; ++i) {
+        bench.Update();
+        bench.DrawFrame();
+    }
+    std::vector<RecordedCopy> copies;
+    copies.reserve(1024);
+    FrameTimes times;
+    FrameTimes reference;
+    for (auto _ : state) {
+        copies.clear();
+        bench.renderer->RecordCopies(&copies);
+        const auto start = FrameTimes::Clock::now();
+        bench.Update();
+        const auto drawStart = FrameTimes::Clock::now();
+        bench.DrawFrame();
+        const auto end = FrameTimes::Clock::now();
+        times.Add(start, drawStart, end);
+        bench.renderer->RecordCopies(nullptr);
+        bench.renderer->Clear(Colors::Black);
+        for (const RecordedCopy& copy : copies) bench.renderer->Replay(copy);
+        bench.renderer->Present();
+        reference.Add(end, end, FrameTimes::Clock::now());
+    }
+    times.Report(state);
+    const double referenceP95 = reference.P95();
+    state.counters["reference_p50_ms"] = reference.P50();
+    state.counters["reference_p95_ms"] = referenceP95;
+    state.counters["ratio_p95"] = referenceP95 > 0.0 ? times.P95() / referenceP95 : 0.0;
+    state.counters["copies"] = static_cast<double>(copies.size());
+    state.counters["painted_per_frame"] = static_cast<double>(bench.view.GetRenderer().Sprites().Painted()) /
+                                          static_cast<double>(times.Count() + 60);
+    if (const char* shot = std::getenv("CF_BUSY_BENCH_SHOT")) {
+        bench.renderer->Clear(Colors::Black);
+        bench.DrawViews();
+        bench.canvas.Draw(*bench.renderer);
+        bench.renderer->SaveScreenshot(shot);
+    }
+}
+// 30 s of frames, as tools/frame_stats.sh measures.
+BENCHMARK(BM_BusyFieldFrame)->Unit(benchmark::kMillisecond)->Iterations(1800);
 
 void BM_HudFrame(benchmark::State& state) {
     HudBenchScene bench;

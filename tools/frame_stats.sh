@@ -5,15 +5,18 @@
 # dummy video driver. Prints the median and 95th percentile of update, draw and whole frame.
 # Usage: tools/frame_stats.sh [FRAMES] (default 1800, 30 s at 60 frames a second).
 # Further arguments go to the game (for example --screenshot shot.png).
-# BUILD_DIR picks the Release build to use (default build/release).
+# BUILD_DIR picks the Release build to use (default build/check); an existing build keeps its
+# settings, a new one is made as ./check makes it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 frames="${1:-1800}"
-build="${BUILD_DIR:-$root/build/release}"
+build="${BUILD_DIR:-$root/build/check}"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCF_WERROR=OFF -DCF_BUILD_TESTS=OFF -DCF_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target cellfront >/dev/null
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+    -DCF_WERROR=ON -DCF_BUILD_TESTS=OFF -DCF_BUILD_BENCH=ON >/dev/null
+fi
+cmake --build "$build" -j 4 --target cellfront >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -32,7 +35,7 @@ for row, team in enumerate(teams):
                       "hitRadius": 0.7, "triggerRadius": 0.95, "team": owner,
                       "power": 12 if owner != "None" else 6})
 rule = {"growthInterval": 1.5, "growthPower": 1, "maxPower": 60}
-level = {"name": "frame_field", "marchingSpeed": 2.0, "camera": [0.0, 15.6, -8.8],
+level = {"name": "frame_field", "marchingSpeed": 2.0, "camera": [0.0, 18.0, -10.2],
          "rules": {team: rule for team in ["None", "Player", "Enemy_1", "Enemy_2"]},
          "cells": cells,
          "enemies": {team: {"minMaxAttackInterval": [1.0, 2.0], "allowedAttackPlayerTurn": 0}

@@ -13,6 +13,7 @@ PACKAGES=(
   libdbus-1-dev dbus-daemon
   clang-16 libclang-rt-16-dev
   python3
+  linux-perf
 )
 
 missing=()

@@ -107,11 +107,25 @@ void Renderer::DrawBatch(const ShapeBatch& batch, const Texture* texture) {
 void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw) {
     if (_clearPending && _pending.Empty() && CoversPicture(texture, draw)) _clearPending = false;
     Flush();
+    if (_recording) {
+        RecordedCopy& copy = _recording->emplace_back(RecordedCopy{&texture, draw});
+        copy.Draw.Source = nullptr;
+        if (draw.Source) {
+            copy.Source = *draw.Source;
+            copy.HasSource = true;
+        }
+    }
     SDL_Texture* raw = texture.Raw();
     SDL_SetTextureColorMod(raw, draw.Tint.R, draw.Tint.G, draw.Tint.B);
     SDL_SetTextureAlphaMod(raw, draw.Tint.A);
     SDL_RenderCopyExF(_renderer.get(), raw, draw.Source, &draw.Destination, draw.AngleDegrees, nullptr,
                       SDL_FLIP_NONE);
+}
+
+void Renderer::Replay(const RecordedCopy& copy) {
+    TextureDraw draw = copy.Draw;
+    if (copy.HasSource) draw.Source = &copy.Source;
+    DrawTexture(*copy.Image, draw);
 }
 
 std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface& surface) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -27,6 +28,15 @@ struct TextureDraw {
     Color Tint = Colors::White;                      // multiplies the texture's colours and alpha
     const SDL_Rect* Source = nullptr;                // part of the texture; null for all of it
     float AngleDegrees = 0.0f;                       // clockwise, around the destination's centre
+};
+
+// One texture copy as it was asked for, kept to be drawn again: benchmarks replay a frame's
+// copies as the least its picture can cost.
+struct RecordedCopy {
+    const Texture* Image = nullptr;
+    TextureDraw Draw;             // its Source is null; see below
+    SDL_Rect Source{0, 0, 0, 0};  // the part of the texture, when HasSource
+    bool HasSource = false;
 };
 
 // Draws into a window or an off-screen image with SDL_Renderer, in pixels with y down.
@@ -71,6 +81,12 @@ public:
     void DrawBatch(const ShapeBatch& batch, const Texture* texture = nullptr);
     void DrawTexture(const Texture& texture, const TextureDraw& draw);
 
+    // Every texture copy from now on is added to `copies` (null: none); the textures must outlive
+    // any replay of them.
+    void RecordCopies(std::vector<RecordedCopy>* copies) { _recording = copies; }
+    // Draws a recorded copy again.
+    void Replay(const RecordedCopy& copy);
+
     // Null, with the reason logged, on failure.
     std::unique_ptr<Texture> CreateTexture(SDL_Surface& surface);
     std::unique_ptr<Texture> LoadTexture(const std::string& path);
@@ -97,6 +113,7 @@ private:
     ShapeBatch _pending;
     bool _clearPending = false;
     Color _clearColor = Colors::Black;
+    std::vector<RecordedCopy>* _recording = nullptr;
 };
 
 }  // namespace cf

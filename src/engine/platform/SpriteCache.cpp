@@ -20,6 +20,7 @@ std::size_t BytesOf(glm::ivec2 size) { return static_cast<std::size_t>(size.x) *
 
 void SpriteCache::Clear() {
     _entries.clear();
+    _order.clear();
     _bytes = 0;
 }
 
@@ -29,6 +30,7 @@ void SpriteCache::Drop(std::uint64_t key) {
 
 void SpriteCache::Erase(Entries::iterator entry) {
     if (entry->second.Image) _bytes -= BytesOf(entry->second.Image->Size());
+    _order.erase(entry->second.Place);
     _entries.erase(entry);
 }
 
@@ -40,16 +42,17 @@ const Texture* SpriteCache::Find(Renderer& renderer, std::uint64_t key) {
     const auto found = _entries.find(key);
     if (found == _entries.end()) return nullptr;
     found->second.LastUsed = _frame;
+    _order.splice(_order.begin(), _order, found->second.Place);
     return found->second.Image.get();
 }
 
+// The least recently used goes, unless even that one is in this frame's picture: then every
+// sprite held is, and the cache grows past its limits for the frame rather than lose one still
+// being drawn.
 bool SpriteCache::EvictOldest() {
-    auto oldest = _entries.end();
-    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
-        if (it->second.LastUsed == _frame) continue;
-        if (oldest == _entries.end() || it->second.LastUsed < oldest->second.LastUsed) oldest = it;
-    }
-    if (oldest == _entries.end()) return false;
+    if (_order.empty()) return false;
+    const auto oldest = _entries.find(_order.back());
+    if (oldest->second.LastUsed == _frame) return false;
     Erase(oldest);
     return true;
 }
@@ -88,8 +91,11 @@ const Texture* SpriteCache::End(Renderer& renderer, std::uint64_t key, glm::ivec
     SDL_SetRenderTarget(renderer.Raw(), _previousTarget);
     if (!pixels.empty()) Straighten(renderer, size, pixels);
     ++_painted;
+    ++_paintedThisFrame;
     Drop(key);
     Entry& entry = _entries[key];
+    _order.push_front(key);
+    entry.Place = _order.begin();
     entry.Image = std::make_unique<Texture>(std::move(_making), size);
     _bytes += BytesOf(size);
     entry.LastUsed = _frame;

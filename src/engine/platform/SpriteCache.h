@@ -3,8 +3,11 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <list>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <SDL_stdinc.h>
@@ -29,6 +32,11 @@ class Renderer;
 // past `budgetBytes` (a few screen-sized sprites weigh as much as a thousand small ones). Sprites
 // drawn in the current frame are never dropped, so a frame that needs more than the budget
 // holds it only until later frames need less.
+//
+// A frame may paint a budget of new sprites (unlimited unless set) through TryGet; past it,
+// TryGet gives null without painting and the caller draws a sprite it already has for that
+// frame, so no single frame pays for a crowd of new looks at once. Get always paints (for what
+// has nothing to stand in for it) and counts against the budget too.
 //
 // Blending into a clear sprite leaves its partly covered pixels premultiplied by their cover, so
 // soft edges come out darker than drawn straight on the screen. A cache made with `straight`
@@ -63,8 +71,27 @@ public:
         return End(renderer, key, size);
     }
 
-    // Starts a frame: sprites used from now on count as recent.
-    void NextFrame() { ++_frame; }
+    // Get, but null without painting once this frame's paint budget is spent.
+    template <class Paint>
+    const Texture* TryGet(Renderer& renderer, std::uint64_t key, glm::ivec2 size, Paint&& paint, bool opaque = false) {
+        if (const Texture* found = Find(renderer, key)) return found;
+        if (BudgetSpent()) return nullptr;
+        return Get(renderer, key, size, std::forward<Paint>(paint), opaque);
+    }
+
+    // The sprite for `key` when it is painted already, marked as used; null otherwise.
+    const Texture* Find(Renderer& renderer, std::uint64_t key);
+
+    // Sprites a frame may paint through TryGet.
+    void SetPaintBudget(std::size_t paintsPerFrame) { _paintBudget = paintsPerFrame; }
+    // Whether this frame's paint budget is spent.
+    bool BudgetSpent() const { return _paintedThisFrame >= _paintBudget; }
+
+    // Starts a frame: sprites used from now on count as recent, and the paint budget is full again.
+    void NextFrame() {
+        ++_frame;
+        _paintedThisFrame = 0;
+    }
     void Clear();
     // Forgets one sprite (one whose look is gone for good); nothing when it is not there.
     void Drop(std::uint64_t key);
@@ -76,13 +103,14 @@ public:
     std::size_t Painted() const { return _painted; }
 
 private:
+    using Order = std::list<std::uint64_t>;  // keys, most recently used first
     struct Entry {
         std::unique_ptr<Texture> Image;
         std::uint64_t LastUsed = 0;
+        Order::iterator Place;
     };
     using Entries = std::unordered_map<std::uint64_t, Entry>;
 
-    const Texture* Find(Renderer& renderer, std::uint64_t key);
     bool Begin(Renderer& renderer, std::uint64_t key, glm::ivec2 size, bool opaque);
     const Texture* End(Renderer& renderer, std::uint64_t key, glm::ivec2 size);
     // Makes room for a sprite of `bytes`; stops early when every sprite held was used this frame.
@@ -98,10 +126,13 @@ private:
     std::size_t _bytes = 0;
     bool _straight;
     Entries _entries;
+    Order _order;
     SdlPtr<SDL_Texture> _making;       // the sprite being painted
     SDL_Texture* _previousTarget = nullptr;
     std::uint64_t _frame = 0;
     std::size_t _painted = 0;
+    std::size_t _paintedThisFrame = 0;
+    std::size_t _paintBudget = std::numeric_limits<std::size_t>::max();
     SDL_Renderer* _owner = nullptr;
 };
 

@@ -101,5 +101,51 @@ TEST_F(SpriteCacheFixture, KeepsItsPixelsWithinTheBudgetDroppingTheLeastRecently
     EXPECT_EQ(cache.Bytes(), 0u);
 }
 
+void PaintNothing(Renderer&) {}
+
+TEST_F(SpriteCacheFixture, TheLeastRecentlyUsedSpriteGoesWhenTheCacheIsFull) {
+    SpriteCache cache(2);
+    cache.NextFrame();
+    cache.Get(*renderer, 1, {4, 4}, PaintNothing);
+    cache.NextFrame();
+    cache.Get(*renderer, 2, {4, 4}, PaintNothing);
+    cache.NextFrame();
+    EXPECT_NE(cache.Find(*renderer, 1), nullptr);  // now 2 is the older
+    cache.NextFrame();
+    cache.Get(*renderer, 3, {4, 4}, PaintNothing);
+    EXPECT_NE(cache.Find(*renderer, 1), nullptr);
+    EXPECT_EQ(cache.Find(*renderer, 2), nullptr);
+    EXPECT_NE(cache.Find(*renderer, 3), nullptr);
+    EXPECT_EQ(cache.Size(), 2u);
+}
+
+TEST_F(SpriteCacheFixture, SpritesOfThisFramesPictureStayPastTheCapacity) {
+    SpriteCache cache(1);
+    cache.NextFrame();
+    const Texture* first = cache.Get(*renderer, 1, {4, 4}, PaintNothing);
+    cache.Get(*renderer, 2, {4, 4}, PaintNothing);
+    EXPECT_EQ(cache.Find(*renderer, 1), first);
+    EXPECT_EQ(cache.Size(), 2u);
+    cache.NextFrame();
+    cache.Get(*renderer, 3, {4, 4}, PaintNothing);
+    EXPECT_EQ(cache.Size(), 1u) << "once the overflowing frame is over, the cache is back within its capacity";
+    EXPECT_NE(cache.Find(*renderer, 3), nullptr);
+}
+
+TEST_F(SpriteCacheFixture, AFramePaintsNoMoreThanItsBudgetThroughTryGet) {
+    SpriteCache cache(16);
+    cache.SetPaintBudget(2);
+    cache.NextFrame();
+    EXPECT_NE(cache.TryGet(*renderer, 1, {4, 4}, PaintNothing), nullptr);
+    EXPECT_NE(cache.Get(*renderer, 2, {4, 4}, PaintNothing), nullptr);  // counts against the budget
+    EXPECT_TRUE(cache.BudgetSpent());
+    EXPECT_EQ(cache.TryGet(*renderer, 3, {4, 4}, PaintNothing), nullptr);
+    EXPECT_NE(cache.TryGet(*renderer, 1, {4, 4}, PaintNothing), nullptr);  // painted ones still come
+    EXPECT_NE(cache.Get(*renderer, 4, {4, 4}, PaintNothing), nullptr);     // Get always paints
+    cache.NextFrame();
+    EXPECT_NE(cache.TryGet(*renderer, 3, {4, 4}, PaintNothing), nullptr);
+    EXPECT_EQ(cache.Painted(), 4u);
+}
+
 }  // namespace
 }  // namespace cf

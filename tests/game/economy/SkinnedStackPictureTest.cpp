@@ -86,7 +86,7 @@ struct SkinnedViews : ::testing::Test, testing::ViewsWorld {
     Box Around(const MutantUnit& unit) const {
         const glm::ivec2 feet = ScreenOf(unit.Object().Position());
         const auto* growth = unit.Object().GetComponent<MutantGrowthView>();
-        const int height = static_cast<int>(growth->SpriteHeight > 0.0f ? growth->SpriteHeight : 60.0f);
+        const int height = static_cast<int>(growth->LastSprite.Height > 0.0f ? growth->LastSprite.Height : 60.0f);
         return {feet.x - height, feet.y - height * 2, feet.x + height, feet.y + height / 4};
     }
 };
@@ -126,7 +126,8 @@ TEST_F(SkinnedViews, TheClassicSkinWearsTheBandsBodies) {
 
 TEST_F(SkinnedViews, ASkinnedBodyIsPaintedIntoASpriteOnceAndThenCopied) {
     Wear(1);
-    Draw();
+    // A frame paints only a few new sprites; the level's first ones take a few frames.
+    for (int i = 0; i < 10; ++i) Draw();
     const std::size_t painted = view.GetRenderer().Sprites().Painted();
     Draw();
     Draw();

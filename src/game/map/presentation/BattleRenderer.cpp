@@ -41,7 +41,6 @@ namespace cf {
 namespace {
 
 constexpr float PATTERN_SPACING = 1.6f;     // world units between the ground's dots
-constexpr int AREA_COLOUR_STEP = 8;         // channel values a plinth sprite's area colour snaps to
 constexpr float PATTERN_DOT = 0.08f;        // world units
 constexpr float PATTERN_REACH = 40.0f;      // world units: how far the dots go where the view sees no ground
 constexpr std::size_t PATTERN_MAX_DOTS = 600;
@@ -53,6 +52,10 @@ constexpr float SQUASH_STEP = 0.04f;
 constexpr float BODY_WIDTH = 1.08f;
 constexpr float TILT_STEP = 0.15f;    // radians between the tilts bodies are painted at
 constexpr float BUCKET_HOLD = 3.0f;   // pixels a body may grow or shrink before its sprite changes   // the widest body, in body heights
+// New sprites a frame paints before bodies that change their look wait a frame in their last one.
+constexpr std::size_t PAINTS_PER_FRAME = 2;
+// New particle sprites a frame paints; the rest are drawn as shapes that frame.
+constexpr std::size_t SMALL_PAINTS_PER_FRAME = 6;
 constexpr std::uint32_t NO_TEXT = 0xFFFFFFFFu;  // a label whose number came with its sprite  // bodies' squash comes in steps, one sprite each
 
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.y}; }
@@ -96,6 +99,8 @@ std::array<float, 4> GroundBounds(const ScreenProjector& projector) {
 BattleRenderer::BattleRenderer(const LevelViews& views, const ParticleSystem& particles, const FallenBodies& fallen,
                                ArrowsPresenter& arrows, const BattlePalette& palette, const Time& time)
     : _views(views), _particles(particles), _fallen(fallen), _arrows(arrows), _palette(palette), _time(time) {
+    _sprites.SetPaintBudget(PAINTS_PER_FRAME);
+    _tinted.SetPaintBudget(SMALL_PAINTS_PER_FRAME);
     _items.reserve(1024);
     _labelMeasures.reserve(64);
     _labels.reserve(64);
@@ -114,6 +119,7 @@ void BattleRenderer::Draw(Renderer& renderer, TextRenderer* text, const Camera& 
     _target = &renderer;
     _useSprites = _spritesEnabled && SpriteCache::Supported(renderer);
     _sprites.NextFrame();
+    _tinted.NextFrame();
     _arrows.Refresh(camera);
 
     DrawGround(projector);
@@ -126,7 +132,7 @@ void BattleRenderer::Draw(Renderer& renderer, TextRenderer* text, const Camera& 
     if (text && text->HasFont()) DrawLabels(renderer, *text, projector, style);
     pen.Bind(renderer.Shapes());
     for (const Particle& particle : _particles.Particles()) {
-        if (particle.Shape == ParticleShape::Emoji) ParticlePainter::Paint(pen, projector, particle, style);
+        if (particle.Shape == ParticleShape::Emoji) DrawParticle(pen, projector, particle, style);
     }
 }
 
@@ -204,21 +210,6 @@ void BattleRenderer::DrawSoftEllipse(ShapePen& pen, const ScreenEllipse& ellipse
     _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}});
 }
 
-namespace {
-
-// A cell's area tint moves with every troop it gains; snapped to a few channel values, a growing
-// cell repaints its large plinth sprite every few ticks instead of on every one, and the step
-// stays below what the eye tells apart.
-Color SteppedAreaColor(Color color) {
-    auto step = [](std::uint8_t channel) {
-        const int snapped = (channel + AREA_COLOUR_STEP / 2) / AREA_COLOUR_STEP * AREA_COLOUR_STEP;
-        return static_cast<std::uint8_t>(std::min(snapped, 255));
-    };
-    return Color{step(color.R), step(color.G), step(color.B), color.A};
-}
-
-}  // namespace
-
 void BattleRenderer::DrawPlinth(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
                                 const BattleDrawStyle& style) {
     const MapCell& model = *cell.Cell();
@@ -246,8 +237,8 @@ void BattleRenderer::DrawPlinth(ShapePen& pen, const ScreenProjector& projector,
                         local.Top.Center.x, local.Top.Center.y, local.Top.Radii.x, local.Top.Radii.y, shadow.Center.x,
                         shadow.Center.y, shadow.Radii.x, shadow.Radii.y, style.Outline})
         key.AddPixels(value);
-    const Color area = SteppedAreaColor(cell.AreaColor());
-    key.AddColor(cell.BaseColor()).AddColor(area).AddColor(style.Palette.Shadow);
+    const Color base = cell.BaseColor();
+    key.AddColor(base).AddColor(style.Palette.Shadow);
     const Texture* sprite = _sprites.Get(*_target, key.Value(), size, [&](Renderer& into) {
         ShapeBatch& batch = into.Shapes();
         const float before = batch.Feather();
@@ -255,14 +246,33 @@ void BattleRenderer::DrawPlinth(ShapePen& pen, const ScreenProjector& projector,
         batch.FillEllipse(shadow.Center, shadow.Radii, style.Palette.Shadow);
         batch.SetFeather(before);
         _spritePen.Bind(batch);
-        CellPainter::PaintPlinth(_spritePen, local, cell.BaseColor(), area, style);
+        CellPainter::PaintPlinthBody(_spritePen, local, base, style);
     });
-    if (!sprite) return CellPainter::PaintPlinth(pen, plinth, cell.BaseColor(), cell.AreaColor(), style);
+    if (!sprite) return CellPainter::PaintPlinth(pen, plinth, base, cell.AreaColor(), style);
     _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}});
+    DrawArea(pen, plinth.Top, cell.AreaColor());
+}
+
+// The area's colour follows every troop the cell gains, so it is a white picture of the area
+// tinted as it is copied: a growing cell repaints nothing.
+void BattleRenderer::DrawArea(ShapePen& pen, const ScreenEllipse& top, Color area) {
+    constexpr float MARGIN = 3.0f;  // pixels round the area for its soft edge
+    const glm::vec2 reach = top.Radii * CellPainter::AREA_SHARE + MARGIN;
+    const glm::vec2 corner = glm::floor(top.Center - reach);
+    const glm::ivec2 size(glm::ceil(top.Center + reach - corner));
+    const glm::vec2 local = top.Center - corner;
+    const std::uint64_t key =
+        SpriteKey(6).AddPixels(local.x).AddPixels(local.y).AddPixels(top.Radii.x).AddPixels(top.Radii.y).Value();
+    // A see-through area would show its own inner ellipse over the outer one in a tinted copy.
+    const Texture* sprite = area.A == 255 ? _tinted.Get(*_target, key, size, [&](Renderer& into) {
+        CellPainter::PaintArea(into.Shapes(), local, top.Radii, Colors::White);
+    }) : nullptr;
+    if (!sprite) return CellPainter::PaintArea(pen.Batch(), top.Center, top.Radii, area);
+    _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}, area});
 }
 
 void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body, bool rotate,
-                              const BattleDrawStyle& style, float* spriteHeight) {
+                              const BattleDrawStyle& style, MutantGrowthView::DrawnSprite* last) {
     if (!_useSprites) {
         BodyPaint posed = body;
         if (!rotate) posed.Pose.Tilt = 0.0f;
@@ -275,10 +285,7 @@ void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const
     float bucket = std::max(8.0f, std::round(height * 0.25f) * 4.0f);
     // A stack walking across the depth of the picture keeps its size a little longer, so it
     // does not flip between two sprites at a bucket's edge.
-    if (spriteHeight) {
-        if (std::abs(*spriteHeight - height) <= BUCKET_HOLD) bucket = *spriteHeight;
-        *spriteHeight = bucket;
-    }
+    if (last && std::abs(last->Height - height) <= BUCKET_HOLD) bucket = last->Height;
     BodyPaint still = body;
     still.Pose = MutantPose{};
     still.Pose.Squash = glm::round(body.Pose.Squash / SQUASH_STEP) * SQUASH_STEP;
@@ -303,11 +310,14 @@ void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const
         still.Pose.Tilt = tiltSteps * TILT_STEP;
         TurnedBox(still.Pose.Tilt, size, pivot);
     }
+    const std::uint64_t identity = SpriteKey(4)
+                                       .Add(static_cast<std::uint64_t>(body.Kind))
+                                       .Add(body.Look ? body.Look->LookKey() : 0u)
+                                       .Add(static_cast<std::uint64_t>(body.Face))
+                                       .AddColor(body.Fill)
+                                       .Value();
     const std::uint64_t key = SpriteKey(4)
-                                  .Add(static_cast<std::uint64_t>(body.Kind))
-                                  .Add(body.Look ? body.Look->LookKey() : 0u)
-                                  .Add(static_cast<std::uint64_t>(body.Face))
-                                  .AddColor(body.Fill)
+                                  .Add(identity)
                                   .AddPixels(bucket)
                                   .AddPixels(style.Outline)
                                   .AddPixels(still.Pose.Squash.x * 100.0f)
@@ -316,10 +326,20 @@ void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const
                                   .Add((leftUp ? 1u : 0u) | (rightUp ? 2u : 0u) | (still.Pose.EyesClosed ? 4u : 0u))
                                   .Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(tiltSteps)))
                                   .Value();
-    const Texture* sprite = _sprites.Get(*_target, key, size, [&](Renderer& into) {
+    const Texture* sprite = _sprites.TryGet(*_target, key, size, [&](Renderer& into) {
         _spritePen.Bind(into.Shapes());
         MutantBodyPainter::Paint(_spritePen, pivot, bucket, still, style.Palette, style.Outline);
     });
+    if (sprite) {
+        if (last) *last = {bucket, key, identity, size, pivot};
+    } else if (last && last->Identity == identity && (sprite = _sprites.Find(*_target, last->Key))) {
+        size = last->Size;
+        pivot = last->Pivot;
+    } else if (_sprites.BudgetSpent()) {
+        BodyPaint posed = body;
+        if (!rotate) posed.Pose.Tilt = 0.0f;
+        return MutantBodyPainter::Paint(pen, feet, height, posed, style.Palette, style.Outline * body.Opacity);
+    }
     if (!sprite) return;
     const glm::vec2 anchor = glm::round(feet + glm::vec2(body.Pose.Offset.x, -body.Pose.Offset.y) * height);
     TextureDraw draw;
@@ -430,7 +450,7 @@ void BattleRenderer::DrawStanding(ShapePen& pen, const ScreenProjector& projecto
             case ItemKind::Block:
                 ObstaclesView::PaintBlock(pen, projector, _views.Obstacles()->Blocks()[item.Index], style);
                 break;
-            case ItemKind::Particle: ParticlePainter::Paint(pen, projector, particles[item.Index], style); break;
+            case ItemKind::Particle: DrawParticle(pen, projector, particles[item.Index], style); break;
             case ItemKind::Loot: LootPainter::Paint(pen, projector, *loot[item.Index], style); break;
             case ItemKind::Bonus:
                 BonusPainter::Paint(pen, projector, *bonuses[item.Index], style, _time.Now(Clock::Game));
@@ -458,7 +478,7 @@ void BattleRenderer::DrawUnit(ShapePen& pen, const ScreenProjector& projector, s
                                      Flat(ahead) - Flat(feet));
     body.Pose.Squash.x *= scale.x / scale.y;
     const float height = view.StandingHeight() * projector.PixelsPerUnit(position);
-    DrawBody(pen, Flat(feet), height, body, view.Unit()->State() == UnitState::Dance, style, &view.SpriteHeight);
+    DrawBody(pen, Flat(feet), height, body, view.Unit()->State() == UnitState::Dance, style, &view.LastSprite);
 }
 
 void BattleRenderer::DrawFallen(ShapePen& pen, const ScreenProjector& projector, std::uint32_t index,
@@ -471,6 +491,53 @@ void BattleRenderer::DrawFallen(ShapePen& pen, const ScreenProjector& projector,
     body.Pose.Tilt = pushed.x >= feet.x ? fallen.Angle : -fallen.Angle;
     const float height = fallen.Height * projector.PixelsPerUnit(fallen.Position);
     DrawBody(pen, Flat(feet), height, body, true, style);
+}
+
+// Upright particles come and go by the dozen, each a few soft-edged triangles a software
+// renderer fills slowly: as sprites, in steps of half a pixel of size and of a few degrees of
+// turn, tinted by their colour and fade. Sparks (streaks along their motion) and ground rings
+// stay shapes, as does a particle whose sprite this frame has no paint left for.
+void BattleRenderer::DrawParticle(ShapePen& pen, const ScreenProjector& projector, const Particle& particle,
+                                  const BattleDrawStyle& style) {
+    constexpr float QUARTER_TURN = 1.5707963f;
+    constexpr float TURN_STEP = QUARTER_TURN / 12.0f;  // 7.5 degrees
+    const ParticleShape shape = particle.Shape;
+    if (!_useSprites || shape == ParticleShape::Spark || shape == ParticleShape::GroundRing)
+        return ParticlePainter::Paint(pen, projector, particle, style);
+    const ParticlePainter::Placement place = ParticlePainter::Place(projector, particle);
+    if (!place.Visible) return;
+    const bool emoji = shape == ParticleShape::Emoji;
+    if (emoji && (place.Radius < 1.0f || place.Opacity <= 0.0f)) return;
+    const float radius = std::max(0.5f, std::round(place.Radius * 2.0f) * 0.5f);
+    // A four-pointed sparkle looks the same a quarter turn on; dots and puffs are round.
+    float angle = 0.0f;
+    if (shape == ParticleShape::Sparkle)
+        angle = std::round(std::fmod(std::fmod(particle.Angle, QUARTER_TURN) + QUARTER_TURN, QUARTER_TURN) / TURN_STEP) * TURN_STEP;
+    if (emoji) angle = std::round(particle.Angle / TURN_STEP) * TURN_STEP;
+    float reach = radius + 2.0f;
+    if (shape == ParticleShape::Sparkle) reach = radius * 1.6f + 2.0f;
+    if (shape == ParticleShape::Puff) reach = radius + 5.0f * style.PixelScale + 2.0f;
+    if (emoji) reach = radius * 1.3f + style.Outline + 2.0f;
+    const glm::ivec2 size(static_cast<int>(std::ceil(reach * 2.0f)));
+    const glm::vec2 middle = glm::vec2(size) * 0.5f;
+    const std::uint64_t key = SpriteKey(7)
+                                  .Add(static_cast<std::uint64_t>(shape))
+                                  .Add(emoji ? static_cast<std::uint64_t>(particle.Emoji) : 0u)
+                                  .AddPixels(radius)
+                                  .AddFloat(angle)
+                                  .AddPixels(style.PixelScale * 100.0f)
+                                  .AddPixels(style.Outline)
+                                  .Value();
+    // Dots, sparkles and puffs are painted white and take their colour from the tint; an emoji
+    // keeps its colours and takes only its fade.
+    const Texture* sprite = _tinted.TryGet(*_target, key, size, [&](Renderer& into) {
+        _spritePen.Bind(into.Shapes());
+        ParticlePainter::PaintUpright(_spritePen, particle, middle, radius, angle, Colors::White, 1.0f, style);
+    });
+    if (!sprite) return ParticlePainter::Paint(pen, projector, particle, style);
+    const glm::vec2 corner = glm::round(place.At - middle);
+    const Color tint = emoji ? Colors::White.Faded(place.Opacity) : particle.Fill.Faded(place.Opacity);
+    _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}, tint});
 }
 
 void BattleRenderer::DrawLabels(Renderer& renderer, TextRenderer& text, const ScreenProjector& projector,

@@ -9,6 +9,7 @@
 #include "game/map/presentation/BattlePalette.h"
 #include "game/map/presentation/ShapePen.h"
 #include "engine/platform/SpriteCache.h"
+#include "game/units/presentation/MutantGrowthView.h"
 
 namespace cf {
 
@@ -19,6 +20,7 @@ class LevelViews;
 class MapCell;
 class MapCellPresenter;
 class ParticleSystem;
+struct Particle;
 class Renderer;
 class ScreenProjector;
 class TextRenderer;
@@ -81,20 +83,24 @@ private:
 
     void DrawGround(const ScreenProjector& projector);
     void PaintGround(ShapeBatch& batch, const ScreenProjector& projector);
+    void DrawArea(ShapePen& pen, const ScreenEllipse& top, Color area);
     void DrawSoftEllipse(ShapePen& pen, const ScreenEllipse& ellipse, Color color, float feather);
     void DrawPlinth(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
                     const BattleDrawStyle& style);
     // `rotate`: turn the body by its pose's tilt (every step of tilt is a sprite of its own, so
     // only for the few that tumble or dance).
-    // `spriteHeight`, when given, is the sprite size the body was drawn at last.
+    // `last`, when given, is the sprite the body was drawn with last: it holds the size band and
+    // stands in for a new look once the frame's paints are spent.
     void DrawBody(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body, bool rotate,
-                  const BattleDrawStyle& style, float* spriteHeight = nullptr);
+                  const BattleDrawStyle& style, MutantGrowthView::DrawnSprite* last = nullptr);
     static void PaintPill(ShapeBatch& batch, glm::vec2 topLeft, glm::vec2 size, Color fill, const BattleDrawStyle& style);
     void DrawFlat(ShapePen& pen, const ScreenProjector& projector, const BattleDrawStyle& style);
     void DrawStanding(ShapePen& pen, const ScreenProjector& projector, const BattleDrawStyle& style);
     void DrawUnit(ShapePen& pen, const ScreenProjector& projector, std::uint32_t index, const BattleDrawStyle& style);
     void DrawFallen(ShapePen& pen, const ScreenProjector& projector, std::uint32_t index, const BattleDrawStyle& style);
     void DrawUnitShadows(ShapePen& pen, const ScreenProjector& projector, const BattleDrawStyle& style);
+    void DrawParticle(ShapePen& pen, const ScreenProjector& projector, const Particle& particle,
+                      const BattleDrawStyle& style);
     void DrawLabels(Renderer& renderer, TextRenderer& text, const ScreenProjector& projector,
                     const BattleDrawStyle& style);
     void SortFarFirst();
@@ -111,6 +117,9 @@ private:
     Renderer* _target = nullptr;   // this frame's renderer
     SpriteCache _sprites;
     std::uint64_t _groundKey = 0;  // the ground sprite held; 0: none
+    // White pictures copied with a tint (cell areas, particles): straight alpha, so their soft
+    // edges take the tint's colour rather than darkening.
+    SpriteCache _tinted{SpriteCache::DEFAULT_CAPACITY / 2, true};
     ShapePen _pen;        // for the frame; kept for its scratch buffers
     ShapePen _spritePen;  // for painting sprites
     std::vector<Item> _items;

@@ -75,6 +75,11 @@ void CellPainter::PaintRing(ShapePen& pen, const ScreenProjector& projector, con
 }
 
 void CellPainter::PaintPlinth(ShapePen& pen, const Plinth& plinth, Color base, Color area, const BattleDrawStyle& style) {
+    PaintPlinthBody(pen, plinth, base, style);
+    PaintArea(pen.Batch(), plinth.Top.Center, plinth.Top.Radii, area);
+}
+
+void CellPainter::PaintPlinthBody(ShapePen& pen, const Plinth& plinth, Color base, const BattleDrawStyle& style) {
     const ScreenEllipse& top = plinth.Top;
     std::array<glm::vec2, HALF_POINTS * 2> drum{};
     DrumOutline(top, plinth.Bottom, drum);
@@ -82,12 +87,14 @@ void CellPainter::PaintPlinth(ShapePen& pen, const Plinth& plinth, Color base, C
     pen.ScreenPolygon(drum, ColorBlend::Darker(base, 0.22f));
     ShapeBatch& batch = pen.Batch();
     batch.FillEllipse(top.Center, top.Radii, base);
-    const glm::vec2 areaRadii = top.Radii * AREA_SHARE;
-    batch.FillEllipse(top.Center, areaRadii, ColorBlend::Darker(area, 0.12f));
-    // The area sits a touch lower than the rim: its far edge shows a sliver of shade.
-    batch.FillEllipse(top.Center + glm::vec2(0.0f, areaRadii.y * 0.05f), areaRadii * glm::vec2(0.985f, 0.95f), area);
     batch.FillEllipseRing(top.Center, top.Radii * 0.965f, top.Radii, ColorBlend::Lighter(base, 0.25f));
 }
 
+void CellPainter::PaintArea(ShapeBatch& batch, glm::vec2 center, glm::vec2 topRadii, Color area) {
+    const glm::vec2 areaRadii = topRadii * AREA_SHARE;
+    batch.FillEllipse(center, areaRadii, ColorBlend::Darker(area, 0.12f));
+    // The area sits a touch lower than the rim: its far edge shows a sliver of shade.
+    batch.FillEllipse(center + glm::vec2(0.0f, areaRadii.y * 0.05f), areaRadii * glm::vec2(0.985f, 0.95f), area);
+}
 
 }  // namespace cf

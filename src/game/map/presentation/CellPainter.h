@@ -10,6 +10,7 @@ namespace cf {
 class MapCell;
 class MapCellPresenter;
 class ScreenProjector;
+class ShapeBatch;
 class ShapePen;
 struct BattleDrawStyle;
 
@@ -40,6 +41,12 @@ public:
                           const BattleDrawStyle& style);
     // The plinth and its area, at the screen place `plinth` gives.
     static void PaintPlinth(ShapePen& pen, const Plinth& plinth, Color base, Color area, const BattleDrawStyle& style);
+    // The plinth without its area: what changes only with the owner. The area lies inside the
+    // top's rim, so painting it after this gives the same picture as PaintPlinth.
+    static void PaintPlinthBody(ShapePen& pen, const Plinth& plinth, Color base, const BattleDrawStyle& style);
+    // The area alone, centred on the top at `center` with the top's `topRadii`. Painted in white
+    // it is a picture that a copy tinted by the area colour turns into that colour's area.
+    static void PaintArea(ShapeBatch& batch, glm::vec2 center, glm::vec2 topRadii, Color area);
 };
 
 }  // namespace cf

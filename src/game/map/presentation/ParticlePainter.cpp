@@ -42,13 +42,22 @@ float ParticlePainter::Opacity(const Particle& particle) {
     return 1.0f;
 }
 
-void ParticlePainter::Paint(ShapePen& pen, const ScreenProjector& projector, const Particle& particle,
-                            const BattleDrawStyle& style) {
+ParticlePainter::Placement ParticlePainter::Place(const ScreenProjector& projector, const Particle& particle) {
     const float opacity = particle.Shape == ParticleShape::Emoji
                               ? std::clamp((1.0f - particle.Progress()) / FADE_OUT, 0.0f, 1.0f)
                               : Opacity(particle);
-    const Color color = particle.Fill.Faded(opacity);
+    const glm::vec3 screen = projector.ProjectUpright(particle.Position);
+    if (screen.z <= 0.0f) return {};
+    float radius = particle.Size() * projector.PixelsPerUnit(particle.Position);
+    if (radius < 0.3f) return {};
+    if (particle.Shape == ParticleShape::Emoji) radius *= Pop(particle.Age);
+    return {glm::vec2(screen.x, screen.y), radius, opacity, true};
+}
+
+void ParticlePainter::Paint(ShapePen& pen, const ScreenProjector& projector, const Particle& particle,
+                            const BattleDrawStyle& style) {
     if (particle.Shape == ParticleShape::GroundRing) {
+        const Color color = particle.Fill.Faded(Opacity(particle));
         const ScreenEllipse outer = projector.GroundCircle(particle.Position, particle.Size());
         if (outer.Depth <= 0.0f) return;
         const float thickness = std::max(1.5f, (1.0f - particle.Progress()) * outer.Radii.x * 0.22f);
@@ -57,25 +66,28 @@ void ParticlePainter::Paint(ShapePen& pen, const ScreenProjector& projector, con
         pen.Batch().FillEllipseRing(outer.Center, inner, outer.Radii, color);
         return;
     }
-    const glm::vec3 screen = projector.ProjectUpright(particle.Position);
-    if (screen.z <= 0.0f) return;
-    const glm::vec2 at(screen.x, screen.y);
-    const float radius = particle.Size() * projector.PixelsPerUnit(particle.Position);
-    if (radius < 0.3f) return;
+    const Placement place = Place(projector, particle);
+    if (!place.Visible) return;
+    const Color color = particle.Fill.Faded(place.Opacity);
+    if (particle.Shape == ParticleShape::Spark) {
+        const glm::vec3 ahead = projector.ProjectUpright(particle.Position + particle.Velocity * 0.05f);
+        glm::vec2 tail = place.At - (glm::vec2(ahead.x, ahead.y) - place.At);
+        if (glm::distance(tail, place.At) < place.Radius) tail = place.At + glm::vec2(place.Radius, 0.0f);
+        pen.Batch().DrawLine(tail, place.At, std::max(place.Radius, 1.5f), color);
+        return;
+    }
+    PaintUpright(pen, particle, place.At, place.Radius, particle.Angle, color, place.Opacity, style);
+}
+
+void ParticlePainter::PaintUpright(ShapePen& pen, const Particle& particle, glm::vec2 at, float radius, float angle,
+                                   Color color, float opacity, const BattleDrawStyle& style) {
     switch (particle.Shape) {
         case ParticleShape::Dot:
             pen.Batch().FillCircle(at, radius, color);
             break;
         case ParticleShape::Sparkle:
-            Sparkle(pen, at, radius * 1.6f, particle.Angle, color);
+            Sparkle(pen, at, radius * 1.6f, angle, color);
             break;
-        case ParticleShape::Spark: {
-            const glm::vec3 ahead = projector.ProjectUpright(particle.Position + particle.Velocity * 0.05f);
-            glm::vec2 tail = at - (glm::vec2(ahead.x, ahead.y) - at);
-            if (glm::distance(tail, at) < radius) tail = at + glm::vec2(radius, 0.0f);
-            pen.Batch().DrawLine(tail, at, std::max(radius, 1.5f), color);
-            break;
-        }
         case ParticleShape::Puff: {
             ShapeBatch& batch = pen.Batch();
             const float feather = batch.Feather();
@@ -85,8 +97,9 @@ void ParticlePainter::Paint(ShapePen& pen, const ScreenProjector& projector, con
             break;
         }
         case ParticleShape::Emoji:
-            EmojiPainter::Paint(pen, particle.Emoji, at, radius * Pop(particle.Age), particle.Angle, opacity, style);
+            EmojiPainter::Paint(pen, particle.Emoji, at, radius, angle, opacity, style);
             break;
+        case ParticleShape::Spark:
         case ParticleShape::GroundRing:
             break;
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/platform/Color.h"
@@ -62,8 +63,17 @@ public:
     float StandingHeight() const;
     // World units from the feet to the tip of its horns, spikes or crown.
     float TopHeight() const;
-    // The renderer's: the pixel height of the sprite the body was last drawn with (0 before).
-    float SpriteHeight = 0.0f;
+    // The renderer's memory of the sprite the body was last drawn with: its pixel height (0
+    // before), to hold a size band a little longer, and the sprite itself, to stand in for a new
+    // look on a frame that has no paints left.
+    struct DrawnSprite {
+        float Height = 0.0f;
+        std::uint64_t Key = 0;
+        std::uint64_t Identity = 0;  // what it shows apart from pose and size: kind, skin, face, colour
+        glm::ivec2 Size{0};
+        glm::vec2 Pivot{0.0f};  // the feet's place in the sprite, pixels
+    };
+    DrawnSprite LastSprite;
 
     // Views are attached when a stack is made, never copied with a template.
     std::unique_ptr<Component> Clone() const override { return nullptr; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -11,6 +12,8 @@
 #include "game/map/MapCellsContainer.h"
 #include "game/map/presentation/CellPainter.h"
 #include "game/map/presentation/MapCellPresenter.h"
+#include "game/map/presentation/Particle.h"
+#include "game/map/presentation/ParticleSystem.h"
 #include "game/map/presentation/ScreenProjector.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/presentation/FallenBodies.h"
@@ -99,6 +102,69 @@ TEST_F(BattleScreen, AreaTintFollowsThePowerOfTheStack) {
     const CellMaterialData& red = Scheme().GetData(TeamID::Enemy_1);
     EXPECT_LT(Distance(pale, red.MinPowerColor), Distance(pale, red.MaxPowerColor));
     EXPECT_LT(Distance(full, red.MaxPowerColor), Distance(full, red.MinPowerColor));
+}
+
+// The area is a white sprite tinted by the area colour as it is copied; at any power it must
+// come out as its shapes do.
+TEST_F(BattleScreen, AnAreaTintedFromItsSpriteMatchesItsShapes) {
+    BuildViewsLevel();
+    // On the area's right, clear of the stack's shadow however big the stack grows.
+    const MapCell& camp = Cell("camp");
+    const glm::ivec2 at =
+        ScreenOf(camp.Position() + glm::vec3(0.65f * camp.HitRadius(), CellPainter::PLINTH_HEIGHT, -0.1f * camp.HitRadius()));
+    for (int power : {0, 13, 27, 40}) {
+        SCOPED_TRACE(power);
+        UnitOn("camp").Power.SetValue(power);
+        view.SetSpritesEnabled(true);
+        const Color sprite = Draw().At(at.x, at.y);
+        view.SetSpritesEnabled(false);
+        const Color shapes = Draw().At(at.x, at.y);
+        EXPECT_LE(Distance(sprite, shapes), 2);
+    }
+}
+
+// Upright particles are copied from sprites in steps of size and turn, tinted by their colour
+// and fade; each must look like its shapes.
+TEST_F(BattleScreen, ParticlesFromSpritesLookLikeTheirShapes) {
+    BuildViewsLevel();
+    struct Case {
+        ParticleShape Shape;
+        float Age;  // of a 10 s life: from 6 s on it fades
+        float Angle;
+    };
+    const std::vector<Case> cases{{ParticleShape::Dot, 1.0f, 0.0f},     {ParticleShape::Dot, 8.0f, 0.0f},
+                                  {ParticleShape::Sparkle, 1.0f, 0.4f}, {ParticleShape::Sparkle, 1.0f, 2.3f},
+                                  {ParticleShape::Puff, 1.0f, 0.0f},    {ParticleShape::Emoji, 1.0f, 0.2f},
+                                  {ParticleShape::Emoji, 9.0f, 0.0f}};
+    std::vector<glm::ivec2> places;
+    const glm::vec3 start = Cell("field").Position() + glm::vec3(-1.0f, 2.0f, 0.0f);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Particle particle;
+        particle.Position = start + glm::vec3(0.5f * static_cast<float>(i), 0.0f, 0.0f);
+        particle.Life = 10.0f;
+        particle.Age = cases[i].Age;
+        particle.StartSize = particle.EndSize = 0.16f;
+        particle.Angle = cases[i].Angle;
+        particle.Fill = Color::FromHex(0xF2C14E);
+        particle.Shape = cases[i].Shape;
+        particle.Emoji = EmojiKind::Star;
+        ASSERT_TRUE(view.Particles().Emit(particle));
+        places.push_back(ScreenOf(particle.Position));
+    }
+    view.SetSpritesEnabled(true);
+    const Image sprites = Draw();
+    view.SetSpritesEnabled(false);
+    const Image shapes = Draw();
+    Keep(sprites, "particles");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        int differing = 0;
+        for (int y = places[i].y - 12; y <= places[i].y + 12; ++y)
+            for (int x = places[i].x - 12; x <= places[i].x + 12; ++x)
+                differing += Distance(sprites.At(x, y), shapes.At(x, y)) > 40 ? 1 : 0;
+        // Edges may land half a pixel apart; the shape itself is the same.
+        EXPECT_LT(differing, 25);
+    }
 }
 
 TEST_F(BattleScreen, EveryCellShowsItsPowerLabelOverItsStack) {
