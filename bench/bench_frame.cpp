@@ -7,7 +7,9 @@
 // BM_HudFrame: the 30-cell, 100-stack scene of BattleBenchScene.h with the display built by the
 // game's HudBuilder. BM_HudFrameWithGodrays: the same with the turning god rays of a reward
 // window shown behind the bar. Reported: the median and the 95th percentile of the whole frame
-// and of its drawing alone. Goal: p95 of the whole frame under 8 ms.
+// and of its drawing alone. Goal: p95 of the whole frame under 8 ms. The god rays' reference is
+// run in the same loop: after every frame the same picture is drawn again with the rays and
+// shines unturned (reference_p95_ms, and ratio_p95 of the frame's p95 to it).
 //
 // BM_BusyFieldFrame: the busy 30-cell field of tools/frame_stats.sh played for 30 s of frames,
 // its three sides ordering in turns, with the display over it: growth, fights, captures,
@@ -27,7 +29,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/InputState.h"
 #include "engine/runtime/EngineServices.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
 #include "game/frontend/hud/GodraysUI.h"
 #include "game/frontend/hud/HudBuilder.h"
 #include "game/frontend/hud/HudContent.h"
@@ -106,7 +110,49 @@ public:
     std::optional<Hud> hud;
 };
 
-void RunFrames(benchmark::State& state, HudBenchScene& bench) {
+// The god rays' reference: copies of their two pictures that never turn, drawn in their place
+// in a frame of their own after each measured one. Each picture keeps its own resting place, so
+// both kinds are copies of kept pictures, as in the game.
+class UnturnedRays {
+public:
+    explicit UnturnedRays(HudBenchScene& bench)
+        : _bench(bench),
+          _rays(bench.hud->Godrays.Rays()),
+          _shines(bench.hud->Godrays.Shines()),
+          _stillRays(Copy(_rays)),
+          _stillShines(Copy(_shines)) {
+        Show(false);
+    }
+
+    void Draw() {
+        Show(true);
+        _bench.DrawFrame();
+        Show(false);
+    }
+
+private:
+    UiImage& Copy(UiImage& image) {
+        SceneObject& copy = _bench.scene.Instantiate(image.Owner(), image.Owner().Parent());
+        copy.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        return *copy.GetComponent<UiImage>();
+    }
+    void Show(bool still) {
+        _rays.SetEnabled(!still);
+        _shines.SetEnabled(!still);
+        _stillRays.SetEnabled(still);
+        _stillShines.SetEnabled(still);
+    }
+
+    HudBenchScene& _bench;
+    UiImage& _rays;
+    UiImage& _shines;
+    UiImage& _stillRays;
+    UiImage& _stillShines;
+};
+
+void RunFrames(benchmark::State& state, HudBenchScene& bench, bool unturnedReference = false) {
+    std::optional<UnturnedRays> unturned;
+    if (unturnedReference) unturned.emplace(bench);
     // Warm the caches and let the menu button's slide-in finish.
     for (int i = 0; i < 180; ++i) {
         bench.Update();
@@ -120,14 +166,24 @@ void RunFrames(benchmark::State& state, HudBenchScene& bench) {
     }
     const std::size_t paintedBefore = bench.renderer->Sprites().Painted();
     FrameTimes times;
+    FrameTimes reference;
     for (auto _ : state) {
         const auto start = FrameTimes::Clock::now();
         bench.Update();
         const auto drawStart = FrameTimes::Clock::now();
         bench.DrawFrame();
-        times.Add(start, drawStart, FrameTimes::Clock::now());
+        const auto end = FrameTimes::Clock::now();
+        times.Add(start, drawStart, end);
+        if (!unturned) continue;
+        unturned->Draw();
+        reference.Add(end, end, FrameTimes::Clock::now());
     }
     times.Report(state);
+    if (unturnedReference) {
+        state.counters["reference_p50_ms"] = reference.P50();
+        state.counters["reference_p95_ms"] = reference.P95();
+        state.counters["ratio_p95"] = reference.P95() > 0.0 ? times.P95() / reference.P95() : 0.0;
+    }
     state.counters["ui_sprites"] = static_cast<double>(bench.renderer->Sprites().Size());
     state.counters["ui_painted_per_frame"] =
         static_cast<double>(bench.renderer->Sprites().Painted() - paintedBefore) / static_cast<double>(times.Count());
@@ -186,7 +242,7 @@ BENCHMARK(BM_HudFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 void BM_HudFrameWithGodrays(benchmark::State& state) {
     HudBenchScene bench;
     bench.hud->Godrays.Owner().SetActive(true);
-    RunFrames(state, bench);
+    RunFrames(state, bench, true);
 }
 BENCHMARK(BM_HudFrameWithGodrays)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

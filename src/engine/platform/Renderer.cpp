@@ -2,6 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 
@@ -115,6 +122,10 @@ void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw) {
             copy.HasSource = true;
         }
     }
+    if (_software && draw.AngleDegrees != 0.0f && !draw.Source && !texture.Pixels().empty()) {
+        DrawTurned(texture, draw);
+        return;
+    }
     SDL_Texture* raw = texture.Raw();
     SDL_SetTextureColorMod(raw, draw.Tint.R, draw.Tint.G, draw.Tint.B);
     SDL_SetTextureAlphaMod(raw, draw.Tint.A);
@@ -126,6 +137,67 @@ void Renderer::Replay(const RecordedCopy& copy) {
     TextureDraw draw = copy.Draw;
     if (copy.HasSource) draw.Source = &copy.Source;
     DrawTexture(*copy.Image, draw);
+}
+
+// SDL's software renderer turns a copy by turning the whole texture into a new surface first,
+// however little of it shows: a large picture turning every frame (the rays behind a reward)
+// costs several milliseconds that way. Here each pixel of the picture the turned copy covers
+// takes the nearest pixel of the unturned texture, in one pass over what shows, and that part
+// is copied as a plain one.
+void Renderer::DrawTurned(const Texture& texture, const TextureDraw& draw) {
+    const glm::ivec2 output = OutputSize();
+    if (_turnedSize != output) {
+        _turned.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, output.x,
+                                        output.y));
+        _turnedSize = _turned ? output : glm::ivec2(0);
+        if (_turned) SDL_SetTextureBlendMode(_turned.get(), SDL_BLENDMODE_BLEND);
+    }
+    const SDL_FRect& d = draw.Destination;
+    const glm::ivec2 source = texture.Size();
+    if (!_turned || d.w <= 0.0f || d.h <= 0.0f || source.x <= 0 || source.y <= 0) return;
+    const float radians = glm::radians(draw.AngleDegrees);
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const glm::vec2 centre(d.x + d.w * 0.5f, d.y + d.h * 0.5f);
+    const glm::vec2 half(d.w * 0.5f, d.h * 0.5f);
+    const glm::vec2 reach(std::abs(c) * half.x + std::abs(s) * half.y, std::abs(s) * half.x + std::abs(c) * half.y);
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(centre - reach)), glm::ivec2(0));
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(centre + reach)), output);
+    if (high.x <= low.x || high.y <= low.y) return;
+    const SDL_Rect box{low.x, low.y, high.x - low.x, high.y - low.y};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_turned.get(), &box, &locked, &pitch) != 0) {
+        Log::Errorf("Can't turn a {}x{} picture: {}", source.x, source.y, SDL_GetError());
+        return;
+    }
+    // Texture pixels per picture pixel, and a step along a row of the picture in the texture,
+    // in 16.16 fixed point: the unturned offset is the screen offset turned back.
+    constexpr float ONE = 65536.0f;
+    const glm::vec2 scale(static_cast<float>(source.x) / d.w, static_cast<float>(source.y) / d.h);
+    const auto stepU = static_cast<std::int32_t>(std::lround(c * scale.x * ONE));
+    const auto stepV = static_cast<std::int32_t>(std::lround(-s * scale.y * ONE));
+    const std::uint32_t* pixels = texture.Pixels().data();
+    const auto width = static_cast<std::uint32_t>(source.x);
+    const auto height = static_cast<std::uint32_t>(source.y);
+    for (int y = 0; y < box.h; ++y) {
+        const float py = static_cast<float>(low.y + y) + 0.5f - centre.y;
+        const float px = static_cast<float>(low.x) + 0.5f - centre.x;
+        auto u = static_cast<std::int32_t>(std::lround(((c * px + s * py) + half.x) * scale.x * ONE));
+        auto v = static_cast<std::int32_t>(std::lround(((-s * px + c * py) + half.y) * scale.y * ONE));
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < box.w; ++x, u += stepU, v += stepV) {
+            // A negative offset shifts to a negative number, which as unsigned is out of range.
+            const auto tu = static_cast<std::uint32_t>(u >> 16);
+            const auto tv = static_cast<std::uint32_t>(v >> 16);
+            row[x] = (tu < width && tv < height) ? pixels[tv * width + tu] : 0u;
+        }
+    }
+    SDL_UnlockTexture(_turned.get());
+    SDL_SetTextureColorMod(_turned.get(), draw.Tint.R, draw.Tint.G, draw.Tint.B);
+    SDL_SetTextureAlphaMod(_turned.get(), draw.Tint.A);
+    const SDL_Rect& where = box;
+    SDL_RenderCopy(_renderer.get(), _turned.get(), &box, &where);
 }
 
 std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface& surface) {

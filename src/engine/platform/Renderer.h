@@ -79,6 +79,9 @@ public:
     void Clear(Color color);
     void Present();
     void DrawBatch(const ShapeBatch& batch, const Texture* texture = nullptr);
+    // A turned copy of a texture that keeps its pixels (Texture::Pixels()) is turned here on a
+    // software renderer, only where it covers the picture, and nearest-sampled as SDL's own
+    // plain turn is.
     void DrawTexture(const Texture& texture, const TextureDraw& draw);
 
     // Every texture copy from now on is added to `copies` (null: none); the textures must outlive
@@ -104,10 +107,13 @@ private:
     Renderer(SdlPtr<SDL_Renderer> renderer, SdlPtr<SDL_Surface> target);
     void ClearNow();
     bool CoversPicture(const Texture& texture, const TextureDraw& draw) const;
+    void DrawTurned(const Texture& texture, const TextureDraw& draw);
 
     SdlPtr<SDL_Surface> _target;  // off-screen pixels; outlives the renderer that draws on it
     SdlPtr<SDL_Renderer> _renderer;
     SpriteCache _sprites{SPRITE_CAPACITY, true, SPRITE_BUDGET_BYTES};  // destroyed before the renderer its textures are on
+    SdlPtr<SDL_Texture> _turned;  // DrawTurned's scratch, the picture's size
+    glm::ivec2 _turnedSize{0};
     bool _spritesSupported = false;
     bool _software = false;
     ShapeBatch _pending;

@@ -15,6 +15,8 @@ bool SpriteCache::Supported(Renderer& renderer) { return SDL_RenderTargetSupport
 namespace {
 
 std::size_t BytesOf(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u; }
+// A sprite that keeps a copy of its pixels weighs twice.
+std::size_t WeightOf(const Texture& image) { return BytesOf(image.Size()) + image.Pixels().size() * 4u; }
 
 }  // namespace
 
@@ -29,7 +31,7 @@ void SpriteCache::Drop(std::uint64_t key) {
 }
 
 void SpriteCache::Erase(Entries::iterator entry) {
-    if (entry->second.Image) _bytes -= BytesOf(entry->second.Image->Size());
+    if (entry->second.Image) _bytes -= WeightOf(*entry->second.Image);
     _order.erase(entry->second.Place);
     _entries.erase(entry);
 }
@@ -84,7 +86,7 @@ bool SpriteCache::Begin(Renderer& renderer, std::uint64_t key, glm::ivec2 size, 
     return true;
 }
 
-const Texture* SpriteCache::End(Renderer& renderer, std::uint64_t key, glm::ivec2 size) {
+const Texture* SpriteCache::End(Renderer& renderer, std::uint64_t key, glm::ivec2 size, bool keepPixels) {
     renderer.Flush();
     std::vector<Uint32> pixels;
     if (_straight) ReadBack(renderer, size, pixels);
@@ -96,8 +98,9 @@ const Texture* SpriteCache::End(Renderer& renderer, std::uint64_t key, glm::ivec
     Entry& entry = _entries[key];
     _order.push_front(key);
     entry.Place = _order.begin();
-    entry.Image = std::make_unique<Texture>(std::move(_making), size);
-    _bytes += BytesOf(size);
+    if (!keepPixels) pixels.clear();
+    entry.Image = std::make_unique<Texture>(std::move(_making), size, std::move(pixels));
+    _bytes += WeightOf(*entry.Image);
     entry.LastUsed = _frame;
     return entry.Image.get();
 }

@@ -68,7 +68,16 @@ public:
         if (const Texture* found = Find(renderer, key)) return found;
         if (!Begin(renderer, key, size, opaque)) return nullptr;
         paint(renderer);
-        return End(renderer, key, size);
+        return End(renderer, key, size, false);
+    }
+    // Get for a sprite that will be drawn turned: in a straight cache it keeps a copy of its
+    // pixels, which a software renderer turns faster itself (Texture::Pixels()).
+    template <class Paint>
+    const Texture* GetTurnable(Renderer& renderer, std::uint64_t key, glm::ivec2 size, Paint&& paint) {
+        if (const Texture* found = Find(renderer, key)) return found;
+        if (!Begin(renderer, key, size, false)) return nullptr;
+        paint(renderer);
+        return End(renderer, key, size, _straight);
     }
 
     // Get, but null without painting once this frame's paint budget is spent.
@@ -112,7 +121,7 @@ private:
     using Entries = std::unordered_map<std::uint64_t, Entry>;
 
     bool Begin(Renderer& renderer, std::uint64_t key, glm::ivec2 size, bool opaque);
-    const Texture* End(Renderer& renderer, std::uint64_t key, glm::ivec2 size);
+    const Texture* End(Renderer& renderer, std::uint64_t key, glm::ivec2 size, bool keepPixels);
     // Makes room for a sprite of `bytes`; stops early when every sprite held was used this frame.
     void MakeRoom(std::size_t bytes);
     // False when every sprite held was used this frame.

@@ -117,17 +117,19 @@ bool UiImage::DrawKept(UiDrawContext& context, const glm::mat3& toScreen, const 
     }
     look.AddFloat(canvasScale).Add(static_cast<std::uint64_t>(place.Size.x)).Add(static_cast<std::uint64_t>(place.Size.y));
     const Color paint = colorRests ? color : Colors::White;
+    // SDL's software renderer turns a smoothed picture three times slower than a plain one; one
+    // that keeps its pixels the renderer turns itself, faster still.
+    const bool plainTurn = place.AngleDegrees != 0.0f && renderer.IsSoftware();
     SpriteKey key(PAINTED_KIND);
-    key.Add(look.Value()).AddFloat(place.Fraction.x).AddFloat(place.Fraction.y).AddColor(paint);
+    key.Add(look.Value()).AddFloat(place.Fraction.x).AddFloat(place.Fraction.y).AddColor(paint).Add(plainTurn ? 1u : 0u);
     ForgetOtherLooks(renderer.Sprites(), look.Value(), key.Value());
 
     const glm::mat3 toPicture = UiMatrix::Translation(place.Center) * UiMatrix::Scale({canvasScale, -canvasScale}) *
                                 UiMatrix::Translation(-box.Center());
-    const Texture* picture = renderer.Sprites().Get(renderer, key.Value(), place.Size,
-                                                    [&](Renderer&) { Paint(context, toPicture, box, paint); });
+    auto paintPicture = [&](Renderer&) { Paint(context, toPicture, box, paint); };
+    const Texture* picture = plainTurn ? renderer.Sprites().GetTurnable(renderer, key.Value(), place.Size, paintPicture)
+                                       : renderer.Sprites().Get(renderer, key.Value(), place.Size, paintPicture);
     if (!picture) return false;
-    // SDL's software renderer turns a smoothed picture three times slower than a plain one.
-    const bool plainTurn = place.AngleDegrees != 0.0f && renderer.IsSoftware();
     SDL_SetTextureScaleMode(picture->Raw(), plainTurn ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     renderer.DrawTexture(*picture, {place.Destination, colorRests ? Colors::White : color, nullptr, place.AngleDegrees});
     return true;

@@ -103,6 +103,47 @@ TEST_F(SpriteCacheFixture, KeepsItsPixelsWithinTheBudgetDroppingTheLeastRecently
 
 void PaintNothing(Renderer&) {}
 
+// A turned copy of a picture that keeps its pixels is turned by the renderer itself, over only
+// what shows; it must land where SDL's own turn puts it, the part past the edge included.
+TEST_F(SpriteCacheFixture, ATurnedPictureLandsWhereSdlsOwnTurnPutsIt) {
+    SpriteCache cache(8, true);
+    auto paint = [](Renderer& into) {
+        into.Shapes().FillRoundedRect({2.0f, 2.0f}, {36.0f, 16.0f}, 4.0f, SHAPE);
+        into.Shapes().FillCircle({30.0f, 10.0f}, 5.0f, Color::FromHex(0x30A0E0));
+    };
+    const Texture* kept = cache.GetTurnable(*renderer, 1, {40, 20}, paint);
+    const Texture* plain = cache.Get(*renderer, 2, {40, 20}, paint);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_FALSE(kept->Pixels().empty());
+    ASSERT_TRUE(plain->Pixels().empty());
+    for (SDL_FRect place : {SDL_FRect{12.0f, 20.0f, 40.0f, 20.0f}, SDL_FRect{40.0f, -6.0f, 60.0f, 30.0f}}) {
+        for (float angle : {17.0f, 90.0f, -140.0f}) {
+            SCOPED_TRACE(angle);
+            auto copy = [&](const Texture& texture) {
+                renderer->Clear(BACKDROP);
+                renderer->DrawTexture(texture, {place, Color::FromHex(0xFFFFFF, 200), nullptr, angle});
+                return renderer->ReadPixels();
+            };
+            const Image ours = copy(*kept);
+            const Image sdls = copy(*plain);
+            int differing = 0;
+            int covered = 0;
+            for (int y = 0; y < 64; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    const Color a = ours.At(x, y);
+                    const Color b = sdls.At(x, y);
+                    covered += b != BACKDROP ? 1 : 0;
+                    differing += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > 60 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(covered, 100);
+            // Nearest samples on both sides; a pixel's worth along the edges may differ.
+            EXPECT_LT(differing, covered / 8);
+        }
+    }
+}
+
 TEST_F(SpriteCacheFixture, TheLeastRecentlyUsedSpriteGoesWhenTheCacheIsFull) {
     SpriteCache cache(2);
     cache.NextFrame();

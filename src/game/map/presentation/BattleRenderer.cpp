@@ -60,6 +60,9 @@ constexpr std::uint32_t NO_TEXT = 0xFFFFFFFFu;  // a label whose number came wit
 
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.y}; }
 
+// Pixels round a label's pill in its sprite, for the outline and the soft edge.
+float LabelMargin(const BattleDrawStyle& style) { return style.Outline + 2.0f; }
+
 // The box, in whole pixels, that holds a `size` box turned by `tilt` radians (clockwise on the
 // screen) about `pivot`; `pivot` becomes the turning point's place in the new box.
 void TurnedBox(float tilt, glm::ivec2& size, glm::vec2& pivot) {
@@ -326,19 +329,23 @@ void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const
                                   .Add((leftUp ? 1u : 0u) | (rightUp ? 2u : 0u) | (still.Pose.EyesClosed ? 4u : 0u))
                                   .Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(tiltSteps)))
                                   .Value();
-    const Texture* sprite = _sprites.TryGet(*_target, key, size, [&](Renderer& into) {
+    auto paint = [&](Renderer& into) {
         _spritePen.Bind(into.Shapes());
         MutantBodyPainter::Paint(_spritePen, pivot, bucket, still, style.Palette, style.Outline);
-    });
-    if (sprite) {
-        if (last) *last = {bucket, key, identity, size, pivot};
-    } else if (last && last->Identity == identity && (sprite = _sprites.Find(*_target, last->Key))) {
-        size = last->Size;
-        pivot = last->Pivot;
-    } else if (_sprites.BudgetSpent()) {
-        BodyPaint posed = body;
-        if (!rotate) posed.Pose.Tilt = 0.0f;
-        return MutantBodyPainter::Paint(pen, feet, height, posed, style.Palette, style.Outline * body.Opacity);
+    };
+    // A body with a sprite of its own look to stand in may wait for its new pose's sprite while
+    // the frame's paints are spent; a new body is painted at once.
+    const bool canWait = last && last->Key != 0 && last->Identity == identity;
+    const Texture* sprite = canWait ? _sprites.TryGet(*_target, key, size, paint) : _sprites.Get(*_target, key, size, paint);
+    if (!sprite && canWait) {
+        if ((sprite = _sprites.Find(*_target, last->Key))) {
+            size = last->Size;
+            pivot = last->Pivot;
+        } else {
+            sprite = _sprites.Get(*_target, key, size, paint);
+        }
+    } else if (sprite && last) {
+        *last = {bucket, key, identity, size, pivot};
     }
     if (!sprite) return;
     const glm::vec2 anchor = glm::round(feet + glm::vec2(body.Pose.Offset.x, -body.Pose.Offset.y) * height);
@@ -540,6 +547,46 @@ void BattleRenderer::DrawParticle(ShapePen& pen, const ScreenProjector& projecto
     _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}, tint});
 }
 
+glm::vec2 BattleRenderer::PillSize(glm::ivec2 measured, const BattleDrawStyle& style) {
+    const glm::vec2 size = glm::vec2(measured) + glm::vec2(18.0f, 2.0f) * style.PixelScale;
+    return {std::max(size.x, size.y * 1.25f), size.y};
+}
+
+// The pill and its number as one sprite: one copy a frame instead of three.
+const Texture* BattleRenderer::LabelSprite(Renderer& renderer, TextRenderer& text, const LabelLook& look,
+                                           const TextStyle& label, const BattleDrawStyle& style, bool ahead) {
+    const float margin = LabelMargin(style);
+    const glm::ivec2 box(glm::ceil(look.Pill + 2.0f * margin));
+    const std::uint64_t key = SpriteKey(5)
+                                  .Add(std::hash<std::string_view>{}(look.Text))
+                                  .Add(static_cast<std::uint64_t>(label.Size))
+                                  .AddPixels(look.Pill.x)
+                                  .AddPixels(look.Pill.y)
+                                  .AddPixels(style.Outline)
+                                  .AddColor(look.Fill)
+                                  .AddColor(label.Fill)
+                                  .AddColor(label.OutlineColor)
+                                  .Value();
+    auto paint = [&](Renderer& into) {
+        PaintPill(into.Shapes(), glm::vec2(margin), look.Pill, look.Fill, style);
+        into.Flush();
+        text.Draw(look.Text, label, glm::vec2(margin) + look.Pill * 0.5f, {0.5f, 0.5f});
+    };
+    return ahead ? _sprites.TryGet(renderer, key, box, paint) : _sprites.Get(renderer, key, box, paint);
+}
+
+// A growing cell's next number is painted ahead, within the frame's budget, so that the growth
+// tick finds its label ready instead of paying for a new text and pill then.
+void BattleRenderer::PaintNextLabel(Renderer& renderer, TextRenderer& text, const MapCellPresenter& cell,
+                                    LabelMeasure& measure, const TextStyle& label, const BattleDrawStyle& style) {
+    if (measure.NextReady || _sprites.BudgetSpent()) return;
+    const MutantUnit* unit = cell.CurrentUnit();
+    if (!unit) return;
+    const std::string next = std::to_string(unit->Power.Value() + 1);
+    const LabelLook look{next, PillSize(text.Measure(next, label), style), ColorBlend::Darker(cell.BaseColor(), 0.18f)};
+    measure.NextReady = LabelSprite(renderer, text, look, label, style, true) != nullptr;
+}
+
 void BattleRenderer::DrawLabels(Renderer& renderer, TextRenderer& text, const ScreenProjector& projector,
                                 const BattleDrawStyle& style) {
     const auto& cells = _views.Cells();
@@ -549,7 +596,6 @@ void BattleRenderer::DrawLabels(Renderer& renderer, TextRenderer& text, const Sc
     label.Fill = style.Palette.LabelText;
     label.Outline = std::max(1, static_cast<int>(std::lround(2.0f * style.PixelScale)));
     label.OutlineColor = style.Palette.LabelOutline;
-    const float margin = style.Outline + 2.0f;
 
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const MapCellPresenter& cell = *cells[i];
@@ -564,8 +610,7 @@ void BattleRenderer::DrawLabels(Renderer& renderer, TextRenderer& text, const Sc
         }
         const glm::vec3 anchor = projector.ProjectUpright(cell.Cell()->Position() + WORLD_UP * (head + LABEL_CLEARANCE));
         if (anchor.z <= 0.0f) continue;
-        const glm::vec2 size = glm::vec2(measure.Measured) + glm::vec2(18.0f, 2.0f) * style.PixelScale;
-        const glm::vec2 pill(std::max(size.x, size.y * 1.25f), size.y);
+        const glm::vec2 pill = PillSize(measure.Measured, style);
         const glm::vec2 topLeft = glm::round(Flat(anchor) - pill * 0.5f);
         const Color fill = ColorBlend::Darker(cell.BaseColor(), 0.18f);
         _labels.push_back({cell.Cell(), SDL_FRect{topLeft.x, topLeft.y, pill.x, pill.y}});
@@ -574,30 +619,17 @@ void BattleRenderer::DrawLabels(Renderer& renderer, TextRenderer& text, const Sc
             PaintPill(renderer.Shapes(), topLeft, pill, fill, style);
             continue;
         }
-        // The pill and its number as one sprite: one copy a frame instead of three.
-        const glm::ivec2 box(glm::ceil(pill + 2.0f * margin));
-        const std::uint64_t key = SpriteKey(5)
-                                      .Add(std::hash<std::string_view>{}(cell.LabelText()))
-                                      .Add(static_cast<std::uint64_t>(label.Size))
-                                      .AddPixels(pill.x)
-                                      .AddPixels(pill.y)
-                                      .AddPixels(style.Outline)
-                                      .AddColor(fill)
-                                      .AddColor(label.Fill)
-                                      .AddColor(label.OutlineColor)
-                                      .Value();
-        const Texture* sprite = _sprites.Get(renderer, key, box, [&](Renderer& into) {
-            PaintPill(into.Shapes(), glm::vec2(margin), pill, fill, style);
-            into.Flush();
-            text.Draw(cell.LabelText(), label, glm::vec2(margin) + pill * 0.5f, {0.5f, 0.5f});
-        });
+        const Texture* sprite = LabelSprite(renderer, text, {cell.LabelText(), pill, fill}, label, style, false);
         if (sprite) {
-            renderer.DrawTexture(*sprite, {SDL_FRect{topLeft.x - margin, topLeft.y - margin, static_cast<float>(box.x),
-                                                     static_cast<float>(box.y)}});
+            const float margin = LabelMargin(style);
+            renderer.DrawTexture(*sprite, {SDL_FRect{topLeft.x - margin, topLeft.y - margin,
+                                                     static_cast<float>(sprite->Size().x),
+                                                     static_cast<float>(sprite->Size().y)}});
             _labelCells.back() = NO_TEXT;
         } else {
             PaintPill(renderer.Shapes(), topLeft, pill, fill, style);
         }
+        PaintNextLabel(renderer, text, cell, measure, label, style);
     }
     // Pills drawn as shapes first, in one go; their numbers over them.
     renderer.Flush();

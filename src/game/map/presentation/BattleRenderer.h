@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -24,6 +25,8 @@ struct Particle;
 class Renderer;
 class ScreenProjector;
 class TextRenderer;
+class Texture;
+struct TextStyle;
 class Time;
 struct BattleDrawStyle;
 struct BodyPaint;
@@ -79,6 +82,13 @@ private:
         std::uint32_t Version = 0;
         int Size = 0;
         glm::ivec2 Measured{0};
+        bool NextReady = false;  // the sprite of the number one up is painted for this version
+    };
+    // What a label pill shows and where its number goes, pixels.
+    struct LabelLook {
+        std::string_view Text;
+        glm::vec2 Pill{0.0f};
+        Color Fill;
     };
 
     void DrawGround(const ScreenProjector& projector);
@@ -103,6 +113,12 @@ private:
                       const BattleDrawStyle& style);
     void DrawLabels(Renderer& renderer, TextRenderer& text, const ScreenProjector& projector,
                     const BattleDrawStyle& style);
+    // The pill and its number as one sprite; `ahead` paints only within the frame's budget.
+    const Texture* LabelSprite(Renderer& renderer, TextRenderer& text, const LabelLook& look, const TextStyle& label,
+                               const BattleDrawStyle& style, bool ahead);
+    static glm::vec2 PillSize(glm::ivec2 measured, const BattleDrawStyle& style);
+    void PaintNextLabel(Renderer& renderer, TextRenderer& text, const MapCellPresenter& cell, LabelMeasure& measure,
+                        const TextStyle& label, const BattleDrawStyle& style);
     void SortFarFirst();
 
     const LevelViews& _views;
