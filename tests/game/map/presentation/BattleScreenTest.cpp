@@ -162,8 +162,9 @@ TEST_F(BattleScreen, ParticlesFromSpritesLookLikeTheirShapes) {
         for (int y = places[i].y - 12; y <= places[i].y + 12; ++y)
             for (int x = places[i].x - 12; x <= places[i].x + 12; ++x)
                 differing += Distance(sprites.At(x, y), shapes.At(x, y)) > 40 ? 1 : 0;
-        // Edges may land half a pixel apart; the shape itself is the same.
-        EXPECT_LT(differing, 25);
+        // Edges may land half a pixel apart, and a sparkle's tips half a turn step (3.75°); the
+        // shape itself is the same.
+        EXPECT_LT(differing, 45);
     }
 }
 
