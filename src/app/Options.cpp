@@ -78,8 +78,14 @@ ParsedOptions ParseOptions(int argc, char** argv) {
                     ->capture_default_str();
     app.add_option("--level", o.level, "The level index to play, saved before start-up (default: the saved one, or 0)")
         ->check(WholeNumberIn(0, MAX_LEVEL_INDEX));
-    app.add_flag("--battle-only", o.battleOnly,
-                 "Headless: play each level as a lone battle, without the menus, windows and adverts");
+    auto* battleOnly = app.add_flag("--battle-only", o.battleOnly,
+                                    "Headless: play each level as a lone battle, without the menus, windows and adverts");
+    std::string bonuses = "off";
+    app.add_option("--bonuses", bonuses,
+                   "With --battle-only: on plays the levels' bonuses, each taken by the bot at once; off (the default) none")
+        ->check(CLI::IsMember({"on", "off"}))
+        ->needs(battleOnly)
+        ->capture_default_str();
     app.add_flag("--no-upgrades", o.noUpgrades,
                  "Headless: the bot buys no upgrades on the main menu (to weigh what they are worth)");
     app.add_option("--levels", o.levels, "Headless: how many levels to play from --level on")
@@ -110,6 +116,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         parsed.exitCode = app.exit(error);
     }
+    o.bonuses = bonuses == "on";
     o.validateContent = validate->count() > 0;
     o.botChosen = bot->count() > 0;
     return parsed;

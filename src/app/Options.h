@@ -24,6 +24,7 @@ struct Options {
 
     // Headless play: the whole game, menus and adverts included, unless battleOnly.
     bool battleOnly = false;          // each level as a lone battle, as the balance report plays them
+    bool bonuses = false;             // battle-only: the levels offer their bonuses and the bot takes them
     bool noUpgrades = false;          // headless: the bot buys no upgrades (to weigh what they are worth)
     std::string bot = "greedy";       // the player bot (PlayerBots::Names())
     std::optional<int> level;         // the level index to play; unset: the stored one, or 0

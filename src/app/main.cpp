@@ -71,8 +71,10 @@ void FillTuning(const Options& options, const std::filesystem::path& contentDir)
     DVR::Fill(publisher.Hub());
 }
 
-int PlayHeadless(const GameContent& content, const Options& options) {
+int PlayHeadless(const GameContent& content, const std::filesystem::path& contentDir, const Options& options) {
     BattleRequest request;
+    request.Bonuses = options.bonuses;
+    request.ContentDir = contentDir.string();
     request.Seed = options.seed;
     request.Bot = options.bot;
     request.TimeLimit = options.timeLimit;
@@ -197,7 +199,7 @@ int main(int argc, char** argv) {
     if (!options.balanceReportPath.empty())
         exitCode = WriteBalanceReport(loaded.Content, options);
     else if (options.headless && options.battleOnly)
-        exitCode = PlayHeadless(loaded.Content, options);
+        exitCode = PlayHeadless(loaded.Content, content, options);
     else if (options.headless)
         exitCode = PlayHeadlessGame(loaded.Content, content, options);
     else

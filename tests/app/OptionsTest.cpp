@@ -45,6 +45,8 @@ TEST(Options, RefusesNumbersOutsideTheirRangeInPlainWords) {
         {{"--time-server", "http://time.example.cn/"}, "--time-server: must be an https:// address"},
         {{"--time-server", "https://"}, "--time-server: must be an https:// address"},
         {{"--store", "paid"}, "--store: paid not in {none,simulated}"},
+        {{"--battle-only", "--bonuses", "yes"}, "--bonuses: yes not in {on,off}"},
+        {{"--bonuses", "on"}, "--bonuses requires --battle-only"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Args.front() + " " + c.Args.back());
@@ -65,6 +67,22 @@ TEST(Options, TakesTheEdgesOfEachRange) {
     EXPECT_EQ(o.levels, 1000000);
     EXPECT_EQ(o.frames, 1u);
     EXPECT_DOUBLE_EQ(o.timeLimit, 0.5);
+}
+
+// Lone battles have no bonuses unless asked for.
+TEST(Options, BattleOnlyPlaysBonusesWhenAskedFor) {
+    struct Case {
+        std::vector<std::string> Args;
+        bool Bonuses;
+    };
+    for (const Case& c : std::vector<Case>{{{"--battle-only"}, false},
+                                           {{"--battle-only", "--bonuses", "off"}, false},
+                                           {{"--battle-only", "--bonuses", "on"}, true}}) {
+        SCOPED_TRACE(c.Args.back());
+        const Parse parse = ParseArgs(c.Args);
+        ASSERT_FALSE(parse.Parsed.exitCode) << parse.Errors;
+        EXPECT_EQ(parse.Parsed.options.bonuses, c.Bonuses);
+    }
 }
 
 }  // namespace

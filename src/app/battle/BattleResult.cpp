@@ -14,8 +14,10 @@ std::string OutcomeName(BattleOutcome outcome) {
 }
 
 std::string BattleResult::Line() const {
-    return fmt::format("level={} name={} seed={} result={} time={:.2f} turns={}", LevelIndex, LevelName, Seed,
-                       OutcomeName(Outcome), GameTime, Turns);
+    std::string line = fmt::format("level={} name={} seed={} result={} time={:.2f} turns={}", LevelIndex, LevelName,
+                                   Seed, OutcomeName(Outcome), GameTime, Turns);
+    if (BonusesTaken) line += fmt::format(" bonuses={}", *BonusesTaken);
+    return line;
 }
 
 }  // namespace cf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace cf {
@@ -19,8 +20,10 @@ struct BattleResult {
     BattleOutcome Outcome = BattleOutcome::Undecided;
     double GameTime = 0.0;      // seconds of game time from the start of play to the decision
     int Turns = 0;              // orders the player gave
+    std::optional<int> BonusesTaken;  // set when the battle offered bonuses
 
-    // "level=3 name=the_wall seed=1 result=won time=84.25 turns=12"
+    // "level=3 name=the_wall seed=1 result=won time=84.25 turns=12", then " bonuses=2" when the
+    // battle offered bonuses
     std::string Line() const;
 };
 

@@ -1,5 +1,6 @@
 #include "app/battle/BattleSession.h"
 
+#include "app/battle/BattleBonuses.h"
 #include "app/content/GameContent.h"
 #include "engine/reactive/Operators.h"
 #include "engine/runtime/Runtime.h"
@@ -43,6 +44,13 @@ BattleSession::BattleSession(Runtime& runtime, const GameContent& content, int l
     _builder.AddPartsBuilder(_hitAreas);
     _builder.AddPartsBuilder(_enemies);
     for (ILevelPartsBuilder* parts : _hooks.PartsBuilders) _builder.AddPartsBuilder(*parts);
+    if (_hooks.Bonuses) {
+        const BonusServices bonuses{runtime.GetTime(),     runtime.GetScheduler(), runtime.Tweens(),
+                                    runtime.Updates(),     runtime.GetRandom(),    _customer,
+                                    _services.Feedback,    _events};
+        _bonuses = std::make_unique<BattleBonuses>(bonuses, runtime.GetTime(), _builder, _selector, _storage, _hooks.ContentDir);
+        _bonusCount = _events.BonusesTaken().Subscribe([this](const BonusTaken&) { ++_bonusesTaken; });
+    }
     _builder.SetColorsScheme(_hooks.Colors);
     // The pointer is polled from the first frame on, before the bot's first gesture.
     InputObserver::Instance();
@@ -50,6 +58,7 @@ BattleSession::BattleSession(Runtime& runtime, const GameContent& content, int l
 }
 
 BattleSession::~BattleSession() {
+    _bonusCount.Dispose();
     _botUpdate.Dispose();
     _completion.Dispose();
     _selector.FinishControll();
@@ -69,6 +78,7 @@ void BattleSession::MakeStackTemplates() {
 void BattleSession::StartLevel(int levelIndex) {
     _storage.LevelIndex.SetValue(levelIndex);
     _result.LevelIndex = levelIndex;
+    _bonusesTaken = 0;
     Level* level = _builder.BuildLevel();
     if (!level) {
         Decide(BattleOutcome::Undecided);
@@ -76,6 +86,7 @@ void BattleSession::StartLevel(int levelIndex) {
     }
     _result.LevelName = level->Template().Name;
     level->Init(_customer.GrowthSpeedCustomer());
+    if (_bonuses) _bonuses->LevelBuilt(*level);
     _camera.MoveTo(*level);
     _customer.LevelStarted();
     _customer.RecalculateUnitsPower(*level);
@@ -87,6 +98,7 @@ void BattleSession::StartLevel(int levelIndex) {
     _botUpdate = _runtime.Updates().Add([this](const Time&) {
         if (_decided || !_board) return;
         _finger.Update();
+        if (_bonuses && _bonuses->TakeOffered(_finger, _camera.GetCamera())) return;
         _bot->Think(*_board);
     });
 
@@ -101,6 +113,7 @@ void BattleSession::Decide(BattleOutcome outcome) {
     _result.Outcome = outcome;
     _result.GameTime = _runtime.GetTime().GameTime() - _startTime;
     _result.Turns = _turns.Count;
+    if (_bonuses) _result.BonusesTaken = _bonusesTaken;
     _selector.FinishControll();
     if (_hooks.OnDecided)
         _hooks.OnDecided(outcome);
@@ -122,6 +135,7 @@ BattleResult BattleSession::Result() const {
     BattleResult running = _result;
     running.GameTime = _runtime.GetTime().GameTime() - _startTime;
     running.Turns = _turns.Count;
+    if (_bonuses) running.BonusesTaken = _bonusesTaken;
     return running;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/battle/BattleCameraRig.h"
@@ -32,6 +33,7 @@
 
 namespace cf {
 
+class BattleBonuses;
 class CellsColorsScheme;
 class ILevelPartsBuilder;
 class Camera;
@@ -39,8 +41,11 @@ class Level;
 class Runtime;
 struct GameContent;
 
-// What a windowed game adds to a session; everything pointed to must outlive the session.
+// What a caller adds to a session; everything pointed to must outlive the session.
 struct BattleSessionHooks {
+    // The levels offer their bonuses and the bot takes each one (BattleBonuses); off: none.
+    bool Bonuses = false;
+    std::string ContentDir = "content";   // where the publisher's settings are read, for the bonuses
     IBattleFeedback* Feedback = nullptr;  // the battle's sounds and vibrations; null: silent
     GameStorage* Storage = nullptr;       // loaded by the caller and saved as it changes; null: in memory
     std::vector<ILevelPartsBuilder*> PartsBuilders;  // views every built level gets
@@ -54,7 +59,8 @@ struct BattleSessionHooks {
 // way the level-loading and game states build it (the level from its template with its hit
 // areas and enemy controller, the camera placed for it, start powers, the selector and the
 // attack launcher, then control and counting started), with a bot on the pointer. Nothing is
-// drawn or heard, and nothing is saved: the game's storage lives in memory.
+// drawn or heard, and nothing is saved: the game's storage lives in memory. Without adverts no
+// bonus is offered, unless the hooks ask for the bonuses.
 //
 // Lifetime: made and destroyed inside the runtime's life (the runtime, the content and the bot
 // outlive nothing of it). Destroying it discards the level and its objects.
@@ -116,6 +122,9 @@ private:
     BattleCameraRig _camera;
     BotFinger _finger;
     std::unique_ptr<IPlayerBot> _bot;
+    std::unique_ptr<BattleBonuses> _bonuses;  // null: no bonuses
+    int _bonusesTaken = 0;                    // in this battle
+    Disposable _bonusCount;
     std::optional<BotBoard> _board;
 
     double _startTime = 0.0;  // game seconds when play started

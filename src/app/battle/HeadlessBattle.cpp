@@ -19,7 +19,10 @@ BattleResult HeadlessBattle::Play(const GameContent& content, const BattleReques
     auto runtime = Runtime::Create(RuntimeOptions::Silent(request.Seed, request.Frames));
     if (!runtime) return result;
     {
-        BattleSession session(*runtime, content, request.LevelIndex, std::move(bot));
+        BattleSessionHooks hooks;
+        hooks.Bonuses = request.Bonuses;
+        hooks.ContentDir = request.ContentDir;
+        BattleSession session(*runtime, content, request.LevelIndex, std::move(bot), std::move(hooks));
         result = session.Play(request.TimeLimit);
     }
     result.Seed = request.Seed;

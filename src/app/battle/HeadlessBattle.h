@@ -17,6 +17,8 @@ struct BattleRequest {
     std::string Bot = "greedy";  // a name known to PlayerBots
     double TimeLimit = 600.0;    // seconds of game time; the battle is undecided after that
     std::optional<std::uint64_t> Frames;  // stop after this many frames, decided or not
+    bool Bonuses = false;                 // the level offers its bonuses and the bot takes them
+    std::string ContentDir = "content";   // the content folder, for the publisher's settings
 };
 
 // Plays one level in an engine of its own: headless, on the fixed step as fast as the CPU

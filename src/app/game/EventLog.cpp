@@ -15,7 +15,6 @@
 #include "game/ai/EnemiesAI.h"
 #include "game/ai/EnemyDecision.h"
 #include "game/analytics/AnalyticsEvent.h"
-#include "game/bonuses/BonusExecutor.h"
 #include "game/control/CellsAttacker.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/UpgradeBarUI.h"
@@ -45,6 +44,12 @@ nlohmann::ordered_json AnalyticsFields(const AnalyticsEvent& event) {
         fields["score"] = event.Score;
     }
     return fields;
+}
+
+nlohmann::ordered_json BonusFields(const BonusOffer& bonus) {
+    return {{"kind", BonusTypeName(bonus.Type)},
+            {"cell", bonus.Cell ? nlohmann::ordered_json(bonus.Cell->Name()) : nlohmann::ordered_json()},
+            {"trait", bonus.Trait}};
 }
 
 }  // namespace
@@ -141,6 +146,15 @@ void EventLog::WatchBattle(const BattleEvents& battle) {
                               {"new_owner", TeamIDExtensions::Name(capture.NewOwner)}});
         })
         .AddTo(_lifetime);
+    battle.BonusesOffered()
+        .Subscribe([this](const BonusOffered& bonus) { Write("bonus_spawned", BonusFields(bonus)); })
+        .AddTo(_lifetime);
+    battle.BonusesTaken()
+        .Subscribe([this](const BonusTaken& bonus) { Write("bonus_taken", BonusFields(bonus)); })
+        .AddTo(_lifetime);
+    battle.BonusesExpired()
+        .Subscribe([this](const BonusExpired& bonus) { Write("bonus_expired", BonusFields(bonus)); })
+        .AddTo(_lifetime);
 }
 
 void EventLog::WatchCoins(const GameStorage& storage) {
@@ -169,20 +183,6 @@ void EventLog::WatchEconomy(GameServices& game) {
         Write("skin_obtained", {{"id", skin.Id}, {"way", ToString(skin.How)}});
     };
     game.Shop().Obtained().Subscribe(obtained).AddTo(_lifetime);
-    game.Bonuses()
-        .Events()
-        .Subscribe([this](const BonusEvent& bonus) {
-            switch (bonus.What) {
-                case BonusEvent::Kind::Spawned:
-                    Write("bonus_spawned", {{"kind", BonusTypeName(bonus.Type)},
-                                            {"cell", bonus.Cell.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(bonus.Cell)},
-                                            {"trait", bonus.Trait}});
-                    break;
-                case BonusEvent::Kind::Taken: Write("bonus_taken", {{"kind", BonusTypeName(bonus.Type)}}); break;
-                case BonusEvent::Kind::Expired: Write("bonus_expired", {{"kind", BonusTypeName(bonus.Type)}}); break;
-            }
-        })
-        .AddTo(_lifetime);
     game.LootActivator()
         .Paid()
         .Subscribe([this](const LootPaid& paid) { Write("loot_opened", {{"cell", paid.Cell}, {"coins", paid.Coins}}); })

@@ -24,9 +24,9 @@ class Level;
 class Time;
 
 // A run's events as JSON lines, for reading a game back afterwards: the states entered, the
-// levels built, the player's orders, the enemy's decisions, captures, level ends, coin changes,
-// upgrades bought, skins obtained and worn, loot paid out, advert requests and their outcomes, and the
-// analytics events sent. Each line is one object
+// levels built, the player's orders, the enemy's decisions, captures, the bonuses offered and what
+// became of them, level ends, coin changes, upgrades bought, skins obtained and worn, loot paid
+// out, advert requests and their outcomes, and the analytics events sent. Each line is one object
 // with "frame", "game_time" and "unscaled_time" from the run's Time, "event" (its name) and the
 // event's own fields, and is flushed at once, so a killed run keeps every line written.
 //

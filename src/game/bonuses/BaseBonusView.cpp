@@ -11,6 +11,13 @@ void BaseBonusView::SetCell(MapCell& cell) {
     _isActive.SetValue(true);
 }
 
+void BaseBonusView::Take() {
+    // Only an offer can be taken; one that went already stays expired.
+    if (!_isActive.Value()) return;
+    _taken = true;
+    Activate();
+}
+
 void BaseBonusView::LeaveCell() {
     MapCell* cell = _cell.Get();
     if (cell && cell->CurrentBonus() == this) cell->SetBonus(nullptr);

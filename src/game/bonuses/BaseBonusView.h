@@ -36,6 +36,10 @@ public:
     virtual void SetCell(MapCell& cell);
     virtual void Activate() = 0;
     virtual void Deactivate() = 0;
+    // The player took it (its video was watched): Activate, and its going off offer counts as
+    // taken, not as expired.
+    void Take();
+    bool Taken() const { return _taken; }
 
     // However the view goes, its cell no longer names it.
     void OnDestroy() override { LeaveCell(); }
@@ -51,6 +55,7 @@ private:
     BonusType _type;
     Handle<MapCell> _cell;
     ReactiveProperty<bool> _isActive{false};
+    bool _taken = false;
     Subject<BaseBonusView*> _clicked;
 };
 

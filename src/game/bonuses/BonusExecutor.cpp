@@ -1,7 +1,6 @@
 #include "game/bonuses/BonusExecutor.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/ads/ZLAdsManager.h"
 #include "game/analytics/LevelAnalytic.h"
 #include "game/bonuses/BaseBonusConfig.h"
 #include "game/bonuses/BaseBonusView.h"
@@ -46,15 +45,12 @@ void BonusExecutor::LevelBonusesChanged(ILevelBonuses* levelBonuses) {
     bonuses->BonusSpawned()
         .Subscribe([this, alive, bonuses](const SpawnedBonus& spawned) {
             if (!alive.IsAlive()) return;
-            Report(BonusEvent::Kind::Spawned, *spawned.View, false);
             if (!spawned.Config->DontShowOnUI() && _windowUI) _windowUI->ShowBonus(*spawned.Config, bonuses->BonusDuration());
         })
         .AddTo(levelLifetime);
     bonuses->TraitSpawned()
         .Subscribe([this, alive, bonuses](const SpawnedBonus& spawned) {
-            if (!alive.IsAlive()) return;
-            Report(BonusEvent::Kind::Spawned, *spawned.View, true);
-            if (_windowUI) _windowUI->ShowTrait(*spawned.Config, bonuses->TraitDuration());
+            if (alive.IsAlive() && _windowUI) _windowUI->ShowTrait(*spawned.Config, bonuses->TraitDuration());
         })
         .AddTo(levelLifetime);
     bonuses->BonusClicked()
@@ -63,21 +59,15 @@ void BonusExecutor::LevelBonusesChanged(ILevelBonuses* levelBonuses) {
         })
         .AddTo(levelLifetime);
     bonuses->BonusDeactivated()
-        .Subscribe([this, alive](BaseBonusView* const& view) {
-            if (!alive.IsAlive()) return;
-            // An expiry is announced twice (by the schedule, then by the view going inactive).
-            if (view && view != _taking && !_expired.Refers(view)) {
-                _expired = Handle<BaseBonusView>(view, view->Owner().GetLifetime());
-                Report(BonusEvent::Kind::Expired, *view, false);
-            }
-            if (_windowUI) _windowUI->Close();
+        .Subscribe([this, alive](BaseBonusView* const&) {
+            if (alive.IsAlive() && _windowUI) _windowUI->Close();
         })
         .AddTo(levelLifetime);
 }
 
 void BonusExecutor::BonusTapHandler(BaseBonusView* bonus) {
     if (!bonus || !bonus->IsActive().Value()) return;
-    const char* placement = bonus->Type() == BonusType::Multiply ? GROWTH_PLACEMENT : BONUS_PLACEMENT;
+    const std::string_view placement = bonus->Type() == BonusType::Multiply ? GROWTH_PLACEMENT : BONUS_PLACEMENT;
     Handle<BaseBonusView> tapped(bonus, bonus->Owner().GetLifetime());
     const LifetimeToken alive = _lifetime.Token();
     ZLAdsManager::showRewarded(placement, [this, alive, tapped](bool success) {
@@ -85,17 +75,9 @@ void BonusExecutor::BonusTapHandler(BaseBonusView* bonus) {
         if (!success || !alive.IsAlive() || !view || !view->IsActive().Value()) return;
         if (_windowUI) _windowUI->Close();
         const BonusType type = view->Type();
-        Report(BonusEvent::Kind::Taken, *view, false);
-        _taking = view;
-        view->Activate();
-        _taking = nullptr;
+        view->Take();
         _analytic.TrackBonus(type);
     });
-}
-
-void BonusExecutor::Report(BonusEvent::Kind kind, const BaseBonusView& view, bool trait) {
-    const MapCell* cell = view.Cell();
-    _events.OnNext(BonusEvent{kind, view.Type(), cell ? cell->Name() : std::string(), trait});
 }
 
 }  // namespace cf

@@ -2,6 +2,7 @@
 
 namespace cf {
 
+class BattleEvents;
 class BonusBannersUI;
 class IBattleFeedback;
 class LevelCustomer;
@@ -21,6 +22,7 @@ struct BonusServices {
     Random& Randomness;
     LevelCustomer& Customer;
     IBattleFeedback& Feedback;
+    BattleEvents& Events;  // where each bonus's appearance and going off offer are announced
     // Where the bonuses lying on cells show their banners; none in a game without a canvas.
     BonusBannersUI* Banners = nullptr;
 };

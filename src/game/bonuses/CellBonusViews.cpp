@@ -135,7 +135,8 @@ void GrowthBonusView::Setup(std::int32_t unitsCount, const LocalizationString& e
             .Subscribe([this](const TeamID&) { Deactivate(); })
             .AddTo(OwnerLifetime());
     }
-    _bannerText = evolveText.Value();
+    // The text is only shown on the banner; a game without banners (a lone battle) has no texts.
+    if (_services.Banners) _bannerText = evolveText.Value();
     _banner = MakeBanner(_services, Owner(), _bannerText, [this] { OnBannerClicked(); });
     _aura = &AddPart(Owner(), "Aura", BonusFigure::Kind::GrowthField);
     _magicField = &AddPart(Owner(), "MagicField", BonusFigure::Kind::MagicField);

@@ -6,15 +6,17 @@
 #include "game/bonuses/BaseBonusConfig.h"
 #include "game/bonuses/BaseBonusView.h"
 #include "game/flow/DVR.h"
+#include "game/units/BattleEvents.h"
 
 namespace cf {
 
-LevelBonuses::LevelBonuses(Level& level, Scheduler& timers, Random& random, float bonusDuration,
+LevelBonuses::LevelBonuses(Level& level, Scheduler& timers, Random& random, BattleEvents& battle, float bonusDuration,
                            std::vector<std::unique_ptr<BaseBonusConfig>> bonuses, float traitDuration,
                            std::vector<std::unique_ptr<BaseBonusConfig>> traits)
     : _level(level),
       _timers(timers),
       _random(random),
+      _battle(battle),
       _bonusDuration(bonusDuration),
       _bonuses(std::move(bonuses)),
       _traitDuration(traitDuration),
@@ -58,25 +60,35 @@ void LevelBonuses::Spawn(BaseBonusConfig& config, float duration, bool isTrait) 
     object.SetParent(&Owner(), true);
     _currentBonus = Handle<BaseBonusView>(view, object.GetLifetime());
     (isTrait ? _traitSpawned : _bonusSpawned).OnNext(SpawnedBonus{view, &config});
+    _battle.Raise(BonusOffered{{view->Type(), view->Cell(), isTrait}});
     Lifetime& viewLifetime = object.GetLifetime();
     view->Clicked().Subscribe([this](BaseBonusView* const& clicked) { _bonusClicked.OnNext(clicked); }).AddTo(viewLifetime);
     view->IsActive()
-        .Subscribe([this, fired = false](const bool& active) mutable {
-            if (active || fired) return;
-            fired = true;
-            BaseBonusView* current = _currentBonus.Get();
-            _currentBonus = {};
-            _bonusDeactivated.OnNext(current);
+        .Subscribe([this, view, isTrait, announced = false](const bool& active) mutable {
+            if (active || announced) return;
+            announced = true;
+            OffOffer(*view, isTrait);
         })
         .AddTo(viewLifetime);
-    if (config.DontShowOnUI()) _timers.After(Clock::Game, duration, [this] { DeactivateBonus(); }).AddTo(viewLifetime);
+    // The offer's own time: a newer bonus that replaced it as the current one is not cut short.
+    if (config.DontShowOnUI()) _timers.After(Clock::Game, duration, [view] { view->Deactivate(); }).AddTo(viewLifetime);
+}
+
+// However a bonus leaves the offer (taken, timed out, its cell lost, the level gone), it is
+// announced here, once. A newer bonus that replaced it as the current one stays current.
+void LevelBonuses::OffOffer(BaseBonusView& view, bool isTrait) {
+    if (_currentBonus.Get() == &view) _currentBonus = {};
+    _bonusDeactivated.OnNext(&view);
+    const BonusOffer offer{view.Type(), view.Cell(), isTrait};
+    if (view.Taken())
+        _battle.Raise(BonusTaken{offer});
+    else
+        _battle.Raise(BonusExpired{offer});
 }
 
 void LevelBonuses::DeactivateBonus() {
-    BaseBonusView* current = _currentBonus.Get();
-    if (!current) return;
-    _bonusDeactivated.OnNext(current);
-    current->Deactivate();
+    // Its going off offer is announced as it goes inactive.
+    if (BaseBonusView* current = _currentBonus.Get()) current->Deactivate();
 }
 
 void LevelBonuses::OnDestroy() {

@@ -41,7 +41,7 @@ void LevelBonusesBuilder::BuildParts(Level& level, const LevelTemplate& levelTem
     std::vector<std::unique_ptr<BaseBonusConfig>> traits;
     for (const BonusTemplate& trait : authored.Traits) traits.push_back(MakeConfig(trait));
     SceneObject& object = level.Owner().GetScene().CreateObject("Bonuses", &level.Owner());
-    auto& schedule = object.AddComponent<LevelBonuses>(level, _services.Timers, _services.Randomness,
+    auto& schedule = object.AddComponent<LevelBonuses>(level, _services.Timers, _services.Randomness, _services.Events,
                                                        authored.BonusDuration, std::move(bonuses),
                                                        authored.TraitDuration, std::move(traits));
     level.SetLevelBonuses(&schedule);

@@ -4,6 +4,7 @@
 
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/Subject.h"
+#include "game/flow/BonusType.h"
 #include "game/map/TeamID.h"
 
 namespace cf {
@@ -54,6 +55,18 @@ struct CellGrown {
     std::int32_t Power = 0;  // afterwards
 };
 
+// What became of a bonus the level offered. A bonus goes off offer once: taken (its video was
+// watched and its effect starts) or expired (its time ran out, its cell changed hands, the
+// window's rim emptied or the level went).
+struct BonusOffer {
+    BonusType Type = BonusType::Bomb;
+    const MapCell* Cell = nullptr;  // the cell it lies on; none for the kinds that act on the whole map
+    bool Trait = false;             // offered as the level's trait rather than on the schedule
+};
+struct BonusOffered : BonusOffer {};
+struct BonusTaken : BonusOffer {};
+struct BonusExpired : BonusOffer {};
+
 // What happens in the battles, as the rules decide it: the one place where the event log, the
 // analytics and anything else that follows play listen. The cells' and stacks' own streams
 // (a cell's particle bursts, a stack's punch) are for their views and carry looks, not outcomes.
@@ -76,13 +89,19 @@ public:
     Observable<StacksFought> Fought() const { return _fought.AsObservable(); }
     Observable<StackSent> Sent() const { return _sent.AsObservable(); }
     Observable<CellGrown> Grown() const { return _grown.AsObservable(); }
+    Observable<BonusOffered> BonusesOffered() const { return _bonusOffered.AsObservable(); }
+    Observable<BonusTaken> BonusesTaken() const { return _bonusTaken.AsObservable(); }
+    Observable<BonusExpired> BonusesExpired() const { return _bonusExpired.AsObservable(); }
 
-    // For the rules that decide them: the cells and the dispatcher.
+    // For the rules that decide them: the cells, the dispatcher and the level's bonus schedule.
     void Raise(const CellCaptured& event) { _captured.OnNext(event); }
     void Raise(const StacksMerged& event) { _merged.OnNext(event); }
     void Raise(const StacksFought& event) { _fought.OnNext(event); }
     void Raise(const StackSent& event) { _sent.OnNext(event); }
     void Raise(const CellGrown& event) { _grown.OnNext(event); }
+    void Raise(const BonusOffered& event) { _bonusOffered.OnNext(event); }
+    void Raise(const BonusTaken& event) { _bonusTaken.OnNext(event); }
+    void Raise(const BonusExpired& event) { _bonusExpired.OnNext(event); }
 
 private:
     Subject<CellCaptured> _captured;
@@ -90,6 +109,9 @@ private:
     Subject<StacksFought> _fought;
     Subject<StackSent> _sent;
     Subject<CellGrown> _grown;
+    Subject<BonusOffered> _bonusOffered;
+    Subject<BonusTaken> _bonusTaken;
+    Subject<BonusExpired> _bonusExpired;
 };
 
 }  // namespace cf

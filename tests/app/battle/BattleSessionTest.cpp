@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/ContentFixtures.h"
 #include "app/battle/BotBoard.h"
 #include "app/battle/BotFinger.h"
 #include "app/battle/HeadlessBattle.h"
+#include "app/battle/PlayerBots.h"
 #include "app/content/GameContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -146,6 +151,58 @@ TEST_F(BattleSessionTest, AnUnknownBotPlaysNothing) {
     EXPECT_EQ(result.Outcome, BattleOutcome::Undecided);
     EXPECT_TRUE(log.Contains("There is no bot called 'clever'"));
 }
+
+struct BattleBonusCase {
+    const char* Name;
+    nlohmann::json Candidate;
+    int HomeAfter;     // the player's stack once the bonus was taken
+    bool CampFrozen;   // the enemy cell is held
+};
+
+class BattleSessionBonuses : public BattleSessionTest, public ::testing::WithParamInterface<BattleBonusCase> {
+protected:
+    // The first fixture level, where nothing grows and the enemy sleeps, offering one bonus.
+    void OfferOnTheFirstLevel(const nlohmann::json& candidate) {
+        const std::filesystem::path file = _folder.Path() / "levels" / "level_01.json";
+        nlohmann::json level = nlohmann::json::parse(std::ifstream(file));
+        for (auto& [team, rules] : level["rules"].items()) rules["growthInterval"] = 500.0;
+        level["enemies"]["Enemy_1"]["minMaxAttackInterval"] = {500.0, 500.0};
+        level["bonuses"] = {{"bonusDuration", 10.0}, {"candidates", {candidate}}};
+        std::ofstream(file) << level.dump();
+        _load = GameContentLoader::Load(_folder.Path());
+        ASSERT_TRUE(_load.IsValid()) << _load.Problems.front();
+    }
+};
+
+// A lone battle offers the level's bonuses only when asked for, and then the bot takes each one
+// at once, with no advert to watch: a bonus on a cell by a tap on it, one of the whole map by the
+// window's button.
+TEST_P(BattleSessionBonuses, AreOfferedAndTakenOnlyWhenAskedFor) {
+    const BattleBonusCase& c = GetParam();
+    OfferOnTheFirstLevel(c.Candidate);
+    for (const bool bonuses : {true, false}) {
+        SCOPED_TRACE(bonuses ? "with bonuses" : "without");
+        auto runtime = HeadlessRuntime();
+        BattleSessionHooks hooks;
+        hooks.Bonuses = bonuses;
+        hooks.ContentDir = _folder.Path().string();
+        BattleSession session(*runtime, _load.Content, 0, PlayerBots::Create("idle"), std::move(hooks));
+        RunFor(*runtime, 21.0);
+        EXPECT_EQ(Cell(session, "home").CurrentUnit().Value()->Power.Value(), bonuses ? c.HomeAfter : 10);
+        EXPECT_EQ(!Cell(session, "camp").CanAttack, bonuses && c.CampFrozen);
+        EXPECT_EQ(session.Result().BonusesTaken, bonuses ? std::optional<int>(1) : std::nullopt);
+        EXPECT_EQ(session.Result().Line().ends_with(" bonuses=1"), bonuses) << session.Result().Line();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BattleSessionBonuses,
+    ::testing::Values(BattleBonusCase{"GrowthOnTheHomeCell", {{"type", "Multiply"}, {"unitsCount", 10}}, 20, false},
+                      BattleBonusCase{"FreezeThroughTheWindow",
+                                      {{"type", "Freeze"}, {"enemyPowerAdvantageFactor", 1.0}, {"bonusDuration", 30.0}},
+                                      10,
+                                      true}),
+    [](const auto& test) { return std::string(test.param.Name); });
 
 }  // namespace
 }  // namespace cf

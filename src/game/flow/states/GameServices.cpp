@@ -95,7 +95,7 @@ GameServices::GameServices(const GameSetup& setup)
       _enemyRandom(_engine.Randomness),
       _enemies(EnemiesAIServices{_engine.Timers, _enemyRandom, _levelEnemyCustomer, _selector}),
       _bonusParts(BonusServices{_engine.Clocks, _engine.Timers, _engine.Tweens, _engine.Updates, _engine.Randomness,
-                                _levelCustomer, setup.Feedback}),
+                                _levelCustomer, setup.Feedback, _battleEvents}),
       _bonusExecutor(_selector, _levelAnalytic),
       _adsBridge(setup.Publisher.AdsBridge ? *setup.Publisher.AdsBridge : _zlBridge),
       _hud(BuildHud(setup)),
