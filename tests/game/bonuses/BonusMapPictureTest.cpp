@@ -3,17 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiButton.h"
-#include "engine/ui/UiRect.h"
 #include "game/bonuses/BaseBonusView.h"
 #include "game/bonuses/BonusKinds.h"
 #include "game/bonuses/GlobalBonusViews.h"
-#include "game/bonuses/ui/BonusBanner.h"
-#include "game/bonuses/ui/BonusBannersUI.h"
+#include "game/bonuses/ui/BannersOverBattle.h"
 #include "game/fixtures/CanvasPicture.h"
-#include "game/fixtures/views_world.h"
-#include "game/frontend/hud/HudWidgets.h"
 #include "game/map/MapCell.h"
 #include "game/map/TeamIDExtensions.h"
 #include "game/map/presentation/BonusFigure.h"
@@ -25,27 +19,8 @@ using testing::CanvasPicture;
 
 // The bonus kinds as the schedule spawns them, on the drawn views level: their figures drawn by
 // the battle's renderer among the cells and stacks, their banners on a canvas over the battle.
-// Pictures are saved to /tmp to be looked at.
-struct BonusMapPicture : ::testing::Test, testing::ViewsWorld {
-    void SetUp() override {
-        ASSERT_NE(renderer, nullptr);
-        BuildViewsLevel(false);
-        canvas.SetTextRenderer(text.get());
-        canvas.SetScreenSize(renderer->OutputSize());
-    }
-    void TearDown() override { canvas.SetTextRenderer(nullptr); }
-
+struct BonusMapPicture : testing::BannersOverBattle {
     BonusServices Services() { return {time, scheduler, tweens, updates, random, customer, feedback, events, &banners}; }
-
-    Image DrawAll(const std::string& name) {
-        renderer->Clear(Colors::Black);
-        view.Draw(*renderer, text.get(), camera);
-        canvas.Draw(*renderer);
-        renderer->Flush();
-        Image picture = renderer->ReadPixels();
-        picture.SavePng("/tmp/" + name + ".png");
-        return picture;
-    }
 
     // Pixels in the screen box `width` world units wide and `height` high standing on `foot`
     // (upright, as the figures are drawn) that pass `test`.
@@ -59,12 +34,6 @@ struct BonusMapPicture : ::testing::Test, testing::ViewsWorld {
                 count += x >= 0 && y >= 0 && x < SCREEN.x && y < SCREEN.y && test(picture.At(x, y)) ? 1 : 0;
         return count;
     }
-
-    BonusBannerSettings look;
-    SceneObject& canvasObject = scene.CreateObject("Canvas");
-    Canvas& canvas = canvasObject.AddComponent<Canvas>();
-    BonusBannersUI& banners =
-        HudWidgets::Stretched(canvasObject, "Banners").AddComponent<BonusBannersUI>(look, tweens, updates);
 };
 
 // Only the camp's stack (45) is big enough: the bomb lies beside it, dark and whole beside the
@@ -89,14 +58,7 @@ TEST_F(BonusMapPicture, ABombLiesOnItsEnemyCellUnderItsBanner) {
     ASSERT_NE(banner, nullptr);
     const UiRect& face = *banner->Button().Owner().GetComponent<UiRect>();
     EXPECT_TRUE(CanvasPicture::Near(CanvasPicture::At(drawn, face, {0.06f, 0.5f}), look.Face, 30)) << "the red pill";
-    const SDL_FRect box = face.ScreenBounds();
-    int white = 0;
-    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y)
-        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x) {
-            const Color c = drawn.At(x, y);
-            white += c.R > 235 && c.G > 235 && c.B > 235 ? 1 : 0;
-        }
-    EXPECT_GT(white, 80) << "the white text";
+    EXPECT_GT(WhiteOn(drawn, *banner), 80) << "the white text";
     const glm::vec2 tip = banner->Owner().GetComponent<UiRect>()->ScreenPoint({0.5f, 0.0f});
     const glm::ivec2 centre = ScreenOf(camp.Position());
     const float radius = static_cast<float>(ScreenOf(camp.Position() + glm::vec3(camp.HitRadius(), 0.0f, 0.0f)).x - centre.x);

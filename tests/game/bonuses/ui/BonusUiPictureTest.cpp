@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "BannersOverBattle.h"
 #include "BonusUiFixture.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -68,31 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, BonusWindowPicture, ::testing::Values(Langua
                          [](const auto& language) { return std::string(LanguageName(language.param)); });
 
 // The bomb's banner over an enemy cell of a drawn battle, as the bomb view carries it.
-struct BombBannerPicture : ::testing::Test, testing::ViewsWorld {
-    void SetUp() override {
-        ASSERT_NE(renderer, nullptr);
-        BuildViewsLevel(false);
-        canvas.SetTextRenderer(text.get());
-        canvas.SetScreenSize(renderer->OutputSize());
-    }
-    void TearDown() override { canvas.SetTextRenderer(nullptr); }
-
-    Image DrawAll(const std::string& name) {
-        renderer->Clear(Colors::Black);
-        view.Draw(*renderer, text.get(), camera);
-        canvas.Draw(*renderer);
-        renderer->Flush();
-        Image picture = renderer->ReadPixels();
-        picture.SavePng("/tmp/" + name + ".png");
-        return picture;
-    }
-
-    BonusBannerSettings look;
-    SceneObject& canvasObject = scene.CreateObject("Canvas");
-    Canvas& canvas = canvasObject.AddComponent<Canvas>();
-    BonusBannersUI& banners =
-        HudWidgets::Stretched(canvasObject, "Banners").AddComponent<BonusBannersUI>(look, tweens, updates);
-};
+using BombBannerPicture = testing::BannersOverBattle;
 
 TEST_F(BombBannerPicture, ReadsMinusAHundredPercentOverTheCell) {
     MapCell& tower = Cell("tower");
@@ -103,14 +80,7 @@ TEST_F(BombBannerPicture, ReadsMinusAHundredPercentOverTheCell) {
     const Image drawn = DrawAll("cf_bomb_banner");
     const UiRect& face = *banner.Button().Owner().GetComponent<UiRect>();
     EXPECT_TRUE(CanvasPicture::Near(CanvasPicture::At(drawn, face, {0.06f, 0.5f}), look.Face, 30)) << "the red pill";
-    const SDL_FRect box = face.ScreenBounds();
-    int white = 0;
-    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y)
-        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x) {
-            const Color c = drawn.At(x, y);
-            white += c.R > 235 && c.G > 235 && c.B > 235 ? 1 : 0;
-        }
-    EXPECT_GT(white, 80) << "the white text";
+    EXPECT_GT(WhiteOn(drawn, banner), 80) << "the white text";
     // The pointer's tip is where the point over the cell is seen, above the cell's centre.
     const glm::ivec2 over = ScreenOf(tower.Position() + lift);
     const glm::vec2 tip = banner.Owner().GetComponent<UiRect>()->ScreenPoint({0.5f, 0.0f});
