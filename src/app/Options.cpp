@@ -74,7 +74,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     auto* validate = app.add_option("--validate-content", o.validateContentPath,
                                     "Report every problem of the content folder DIR (default: the one in use) and exit")
                          ->expected(0, 1);
-    auto* bot = app.add_option("--bot", o.bot, "The player bot (greedy, idle); in a window it plays along")
+    auto* bot = app.add_option("--bot", o.bot, "The player bot (greedy, casual, idle); in a window it plays along")
                     ->capture_default_str();
     app.add_option("--level", o.level, "The level index to play, saved before start-up (default: the saved one, or 0)")
         ->check(WholeNumberIn(0, MAX_LEVEL_INDEX));

@@ -119,9 +119,11 @@ std::string HandWrittenSections(const std::string& path) {
 
 int WriteBalanceReport(const GameContent& content, const Options& options) {
     BalanceOptions balance;
-    balance.Bot = options.bot;
+    if (options.botChosen) balance.Bots = {options.bot};
     BalanceReport report(content, balance);
-    report.Play([](const BattleResult& result) { std::cout << result.Line() << std::endl; });
+    report.Play([](const std::string& bot, const BattleResult& result) {
+        std::cout << "bot=" << bot << ' ' << result.Line() << std::endl;
+    });
     if (StopSignal::Received() != 0) return EXIT_FAILURE;
     const std::string kept = HandWrittenSections(options.balanceReportPath);
     std::ofstream out(options.balanceReportPath);

@@ -5,6 +5,7 @@
 
 #include "FuzzInput.h"
 #include "app/content/BalanceTablesLoader.h"
+#include "app/content/BotPaceLoader.h"
 #include "app/content/CameraSettingsLoader.h"
 #include "engine/json/JsonFile.h"
 #include "game/ai/EnemyTuningLoader.h"
@@ -51,7 +52,7 @@ void ReadAsFile(unsigned which, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::Choice choice = fuzz::Choose(fuzz::Text(data, size), 12);
+    const fuzz::Choice choice = fuzz::Choose(fuzz::Text(data, size), 13);
     const std::string_view text = choice.Rest;
     switch (choice.Which) {
         case 0: LevelTemplateLoader::Parse(text, "level.json"); break;
@@ -60,6 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 3: EconomyContent::Parse(text, "economy.json"); break;
         case 4: ColorsContentLoader::Parse(text, "colors.json"); break;
         case 5: StacksConfigLoader::Parse(text, "stacks.json"); break;
+        case 12: {
+            std::vector<std::string> problems;
+            BotPaceLoader::Parse(text, "bots.json", problems);
+            break;
+        }
         default: ReadAsFile(choice.Which - 6, text); break;
     }
     return 0;

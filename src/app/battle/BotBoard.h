@@ -10,6 +10,7 @@ class Level;
 class MapCell;
 class Time;
 class UnitsPathRaycaster;
+struct BotOrder;
 
 // What a bot may look at and do in a battle: it reads the map like a person watching the
 // screen, and acts only through its finger; it never gives an order itself.
@@ -23,6 +24,9 @@ struct BotBoard {
 
     // Where the cell's centre is on the screen, in pixels.
     glm::vec2 ScreenPoint(const MapCell& cell) const;
+    // Plays the order as a drag from the first attacker over the others to the target; false
+    // while the finger is still busy.
+    bool Drag(const BotOrder& order);
 };
 
 }  // namespace cf

@@ -2,6 +2,7 @@
 
 #include "app/battle/BattleSession.h"
 #include "app/battle/PlayerBots.h"
+#include "app/content/GameContent.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 
@@ -11,7 +12,7 @@ BattleResult HeadlessBattle::Play(const GameContent& content, const BattleReques
     BattleResult result;
     result.LevelIndex = request.LevelIndex;
     result.Seed = request.Seed;
-    std::unique_ptr<IPlayerBot> bot = PlayerBots::Create(request.Bot);
+    std::unique_ptr<IPlayerBot> bot = PlayerBots::Create(request.Bot, content.Bots, request.Seed);
     if (!bot) {
         Log::Error("There is no bot called '" + request.Bot + "'");
         return result;

@@ -13,6 +13,7 @@ inline constexpr const char* COLORS = "colors.json";
 inline constexpr const char* STACKS = "stacks.json";
 inline constexpr const char* PUBLISHER = "publisher.json";
 inline constexpr const char* CAMERA = "camera.json";
+inline constexpr const char* BOTS = "bots.json";  // the balance bots' pace
 inline constexpr const char* SKINS = "skins.json";
 inline constexpr const char* TIME = "time.json";  // the trusted time's server
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/content/BotPaceSettings.h"
 #include "app/content/CameraSettings.h"
 #include "app/content/UpgradeTables.h"
 #include "game/flow/GameTimeController.h"
@@ -15,8 +16,9 @@
 namespace cf {
 
 // The game's authored data as the model's config objects: the level sequences with their
-// templates, the reward table, the upgrade tables, the restart factor table and the enemy
-// tuning. Read once at start; the level templates are shared, immutable, by every level built.
+// templates, the reward table, the upgrade tables, the restart factor table, the enemy
+// tuning and the balance bots' pace. Read once at start; the level templates are shared,
+// immutable, by every level built.
 struct GameContent {
     LevelsStorageDistributor Distributor;
     LevelsDataConfig LevelsData;
@@ -25,6 +27,7 @@ struct GameContent {
     EnemyTuning Enemy;
     CameraSettings Camera;
     GameTimeSettings Time;
+    BotPaceSettings Bots;
 };
 
 // What was read and every problem found, each "<file>: <JSON pointer>: <what>". A part with a

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/content/BalanceTablesLoader.h"
+#include "app/content/BotPaceLoader.h"
 #include "app/content/CameraSettingsLoader.h"
 #include "app/content/TimeSettingsLoader.h"
 #include "app/content/ContentFiles.h"
@@ -73,6 +74,7 @@ GameContentLoad GameContentLoader::Load(const std::filesystem::path& contentDir)
     Append(result.Problems, std::move(tuning.Problems));
     content.Enemy = tuning.Tuning;
     content.Time = TimeSettingsLoader::Load(contentDir / ContentFiles::TIME, result.Problems);
+    content.Bots = BotPaceLoader::Load(contentDir / ContentFiles::BOTS, result.Problems);
     return result;
 }
 

@@ -33,6 +33,7 @@ public:
     GameSetup Setup(Runtime& runtime, PrefsStore& prefs, PublisherServices& publisher, IBattleFeedback& feedback);
 
     const GameAssets& Assets() const { return _assets; }
+    const GameContent& Content() const { return _content; }
 
     // Starts `game`, with `log` (when there is one) watching it from its first state on;
     // `onStateEntered` (may be empty) hears every state entered after the log has. A change of

@@ -161,7 +161,7 @@ std::string LevelReport::Line() const {
 
 bool HeadlessGame::Play(const GameContent& content, const GameRunRequest& request,
                         const std::function<void(const LevelReport&)>& onLevel) {
-    std::unique_ptr<IPlayerBot> bot = PlayerBots::Create(request.Bot);
+    std::unique_ptr<IPlayerBot> bot = PlayerBots::Create(request.Bot, content.Bots, request.Seed);
     if (!bot) {
         Log::Error("There is no bot called '" + request.Bot + "'");
         return false;

@@ -1,6 +1,7 @@
 #include "app/window/WindowGame.h"
 
 #include "app/battle/PlayerBots.h"
+#include "app/content/GameContent.h"
 #include "app/game/EventLog.h"
 #include "app/game/FlowBot.h"
 #include "app/window/FrameStats.h"
@@ -42,9 +43,9 @@ Disposable StartStepClock(Runtime& runtime, FrameStats* stats) {
     return runtime.Updates().Add([stats, &clock](const Time&) { stats->StepStarted(clock.Seconds()); });
 }
 
-std::unique_ptr<IPlayerBot> BotFor(const std::string& name) {
+std::unique_ptr<IPlayerBot> BotFor(const std::string& name, const BotPaceSettings& pace, std::uint64_t seed) {
     if (name.empty()) return nullptr;
-    if (auto bot = PlayerBots::Create(name)) return bot;
+    if (auto bot = PlayerBots::Create(name, pace, seed)) return bot;
     Log::Error("There is no bot called '" + name + "'; the person plays alone");
     return nullptr;
 }
@@ -161,7 +162,7 @@ void WindowGame::StartGame() {
                                                      &GameTimeController::DeviceLocalNow);
     if (_eventLog) _eventLog->WatchTime(*_gameTime);
     _gameTime->Start();
-    if (std::unique_ptr<IPlayerBot> bot = BotFor(_settings.Bot))
+    if (std::unique_ptr<IPlayerBot> bot = BotFor(_settings.Bot, _composition.Content().Bots, _runtime.Seed()))
         _bot = std::make_unique<FlowBot>(_runtime, *_game, std::move(bot));
 }
 

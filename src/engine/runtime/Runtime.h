@@ -55,6 +55,8 @@ public:
     ~Runtime();
 
     Time& GetTime() { return _time; }
+    // The run's seed, for a source of randomness of its own on another stream.
+    std::uint64_t Seed() const { return _options.Seed; }
     // The rules' random source: the enemy's choices and anything else that changes the game.
     Random& GetRandom() { return _random; }
     // Presentation's own source (shakes, particles, confetti, emoji, flying coins), seeded from

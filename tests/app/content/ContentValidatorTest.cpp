@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"bad_colour", "colors.json: /teams/Player/area: must be a colour written #RRGGBB or #RRGGBBAA"},
         FaultCase{"bad_stacks", "stacks.json: /teams/None/bodies/1/power: the minimum must not be above the maximum"},
         FaultCase{"bad_camera", "camera.json: /field_of_view: must be between 20 and 100 degrees"},
+        FaultCase{"bad_bots", "bots.json: /casual/reactionSeconds: the longest must not be shorter than the shortest"},
         FaultCase{"bad_notifications", "notifications.json: /notifications/0/hoursNotifyOffset: must be a whole number of hours from 1 to 8760"}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.Fault); });
 

@@ -20,7 +20,12 @@ namespace {
 using nlohmann::json;
 
 constexpr std::uint64_t SEED = 1;
-constexpr int LEVEL = 1;  // an enemy that decides within seconds, and a level the bot wins in about 20 s
+
+struct BotCase {
+    const char* Bot;
+    int Level;  // a level the bot wins in well under a minute
+    std::size_t EnemyDecisions;  // at least this many on the way: the rules' source was drawn from
+};
 
 // The game's events up to the level's end, without what legitimately differs between a window
 // and a headless run: the frame and the clocks (the window's loading screen comes first) and the
@@ -68,15 +73,20 @@ bool SameEvent(const json& a, const json& b) {
 bool Has(const std::filesystem::path& path, const std::string& name) { return Count(GameEvents(path), name) > 0; }
 
 // The window draws, shakes, throws confetti and pops emoji; none of that may change what the
-// enemy decides, so one seed plays one game whether it is watched or not.
-TEST(OneSeedOneGame, TheWindowAndAHeadlessRunOfASeedLogTheSameGame) {
+// enemy decides, nor what a bot that draws at random chooses, so one seed plays one game whether
+// it is watched or not.
+class OneSeedOneGame : public ::testing::TestWithParam<BotCase> {};
+
+TEST_P(OneSeedOneGame, TheWindowAndAHeadlessRunOfASeedLogTheSameGame) {
+    const BotCase& bot = GetParam();
     const GameContentLoad content = GameContentLoader::Load(testing::ShippedContent());
     const testing::TempDir dir;
 
     GameRunRequest headless;
     headless.ContentDir = testing::ShippedContent();
-    headless.LevelIndex = LEVEL;
+    headless.LevelIndex = bot.Level;
     headless.Seed = SEED;
+    headless.Bot = bot.Bot;
     headless.Publisher.Ads = AdsMode::Simulated;
     headless.Publisher.ContentDir = headless.ContentDir.string();
     headless.EventLogPath = dir.Path() / "headless.jsonl";
@@ -86,18 +96,21 @@ TEST(OneSeedOneGame, TheWindowAndAHeadlessRunOfASeedLogTheSameGame) {
     ASSERT_NE(window.runtime, nullptr);
     ASSERT_FALSE(window.runtime->GetPlatform().IsHeadless());
     const std::filesystem::path windowLog = dir.Path() / "window.jsonl";
-    window.Start(WindowGameSettings{.LevelIndex = LEVEL, .Bot = "greedy", .EventLogPath = windowLog});
+    window.Start(WindowGameSettings{.LevelIndex = bot.Level, .Bot = bot.Bot, .EventLogPath = windowLog});
     for (int frame = 0; frame < 60 * 60 && !Has(windowLog, "level_completed"); frame += 60) window.Frames(60);
 
     const std::vector<json> expected = GameEvents(headless.EventLogPath);
     const std::vector<json> seen = GameEvents(windowLog);
-    ASSERT_GT(Count(expected, "enemy_decision"), 1u);
+    ASSERT_GE(Count(expected, "enemy_decision"), bot.EnemyDecisions);
     ASSERT_EQ(Count(seen, "level_completed"), 1u);
     for (std::size_t i = 0; i < std::min(expected.size(), seen.size()); ++i)
         ASSERT_TRUE(SameEvent(seen[i], expected[i]))
             << "the runs part at event " << i << ":\n window   " << seen[i] << "\n headless " << expected[i];
     EXPECT_EQ(seen.size(), expected.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Bots, OneSeedOneGame, ::testing::Values(BotCase{"greedy", 1, 2}, BotCase{"casual", 0, 1}),
+                         [](const ::testing::TestParamInfo<BotCase>& param) { return std::string(param.param.Bot); });
 
 }  // namespace
 }  // namespace cf
