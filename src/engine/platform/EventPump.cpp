@@ -10,12 +10,16 @@ EventPump::EventPump(Window* window) : _window(window) {
 
 const InputState& EventPump::PollEvents() {
     _tracker.BeginFrame();
-    _tracker.SetHasTouchScreen(_touchScreenOverride.value_or(DetectTouchScreen()));
+    _tracker.SetHasTouchScreen(TouchScreenFound());
     if (SDL_WasInit(SDL_INIT_EVENTS)) PumpSdl();
     // Swapped out first: an event handler that injects more events queues them for the
     // next frame instead of growing the list being walked.
     _applying.swap(_injected);
-    for (const auto& event : _applying) _tracker.Apply(event);
+    if (_source) {
+        _applying.clear();
+        _source(_applying);
+    }
+    for (const auto& event : _applying) Apply(event);
     _applying.clear();
     _tracker.EndFrame();
     return _tracker.State();
@@ -23,8 +27,17 @@ const InputState& EventPump::PollEvents() {
 
 void EventPump::PumpSdl() {
     SDL_Event sdl;
-    while (SDL_PollEvent(&sdl))
-        if (Translate(sdl, _scratch)) _tracker.Apply(_scratch);
+    while (SDL_PollEvent(&sdl)) {
+        if (!Translate(sdl, _scratch)) continue;
+        // Under a source only closing the window still counts: it ends the run.
+        if (_source && _scratch.Type != InputEvent::Kind::Quit) continue;
+        Apply(_scratch);
+    }
+}
+
+void EventPump::Apply(const InputEvent& event) {
+    _tracker.Apply(event);
+    if (_tap) _tap(event);
 }
 
 bool EventPump::Translate(const SDL_Event& sdl, InputEvent& out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,12 +34,25 @@ public:
     void InjectRelease(glm::vec2 position) { Inject(InputEvent::Mouse(InputEvent::Kind::MouseUp, position)); }
     void InjectKey(std::string name) { Inject(InputEvent::KeyPress(std::move(name))); }
 
+    // Hears every event the frame applies, outside and injected alike, in the order applied:
+    // what a recording of the run keeps. Empty: none.
+    using Tap = std::function<void(const InputEvent&)>;
+    void SetTap(Tap tap) { _tap = std::move(tap); }
+    // Replaces the outside world: each poll applies only what the source adds to the list (a
+    // replay's events of the frame). SDL's queue is still emptied, so the window stays alive,
+    // but only its quit request is kept; injected events are dropped. Empty: the normal run.
+    using Source = std::function<void(std::vector<InputEvent>& frameEvents)>;
+    void SetSource(Source source) { _source = std::move(source); }
+
     // Makes HasTouchScreen report this instead of the devices found, e.g. a bot playing as a
     // phone on a desktop; nullopt goes back to the real answer.
     void OverrideTouchScreen(std::optional<bool> hasTouchScreen) { _touchScreenOverride = hasTouchScreen; }
+    // What the next poll will report as HasTouchScreen.
+    bool TouchScreenFound() const { return _touchScreenOverride.value_or(DetectTouchScreen()); }
 
 private:
     void PumpSdl();
+    void Apply(const InputEvent& event);
     bool Translate(const SDL_Event& sdl, InputEvent& out);
     bool TranslateWindow(const SDL_WindowEvent& sdl, InputEvent& out);
     glm::vec2 FromUnits(float x, float y) const;
@@ -52,6 +66,8 @@ private:
     std::vector<InputEvent> _applying;  // the injected batch being applied; keeps its capacity
     InputEvent _scratch;                // reused for translated SDL events
     std::optional<bool> _touchScreenOverride;
+    Tap _tap;
+    Source _source;
 };
 
 }  // namespace cf

@@ -28,22 +28,31 @@ struct HttpHeadResult {
 // `options.TimeoutSeconds`. Any thread may call it.
 HttpHeadResult HttpHead(const std::string& url, const HttpHeadOptions& options = {});
 
+// A HEAD request the caller polls for: the network's own (AsyncHttpHead), or one whose answers
+// come from elsewhere (a replay gives the recorded ones at their frames).
+class IAsyncHttpHead {
+public:
+    virtual ~IAsyncHttpHead() = default;
+    // Refused (false) while another request of this object runs.
+    virtual bool Start(const std::string& url, const HttpHeadOptions& options) = 0;
+    // The finished request's result, or none while it runs (or when none was started).
+    virtual std::optional<HttpHeadResult> TakeResult() = 0;
+};
+
 // One HEAD request run on a thread of its own, so the caller never waits for it: Start() sends
 // it, TakeResult() hands the result over once it is there (once). The main thread polls.
 //
 // Lifetime: a request still running when this is destroyed is waited for, which the time-out
 // bounds.
-class AsyncHttpHead {
+class AsyncHttpHead final : public IAsyncHttpHead {
 public:
     AsyncHttpHead() = default;
     AsyncHttpHead(const AsyncHttpHead&) = delete;
     AsyncHttpHead& operator=(const AsyncHttpHead&) = delete;
 
-    // Refused (false) while another request of this object runs.
-    bool Start(const std::string& url, const HttpHeadOptions& options = {});
+    bool Start(const std::string& url, const HttpHeadOptions& options = {}) override;
     bool IsRunning() const { return _pending.valid(); }
-    // The finished request's result, or none while it runs (or when none was started).
-    std::optional<HttpHeadResult> TakeResult();
+    std::optional<HttpHeadResult> TakeResult() override;
 
 private:
     std::future<HttpHeadResult> _pending;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <optional>
 #include <type_traits>
 #include <system_error>
@@ -428,6 +429,38 @@ bool PrefsStore::HasKey(std::string_view key) const {
     bool found = false;
     Read(key, [&](const StoredCell&) { found = true; });
     return found;
+}
+
+std::vector<std::pair<std::string, PrefsValue>> PrefsStore::Entries() const {
+    std::map<std::string, PrefsValue, std::less<>> values;
+    if (_db && !_pending.ClearsFirst()) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(_db.get(), "SELECT key, value FROM prefs", -1, &raw, nullptr) == SQLITE_OK) {
+            const Statement all(raw);
+            while (sqlite3_step(raw) == SQLITE_ROW) {
+                const auto key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+                if (!key) continue;
+                const int type = sqlite3_column_type(raw, 1);
+                const sqlite3_int64 integer = sqlite3_column_int64(raw, 1);
+                if (type == SQLITE_INTEGER && integer >= std::numeric_limits<std::int32_t>::min() &&
+                    integer <= std::numeric_limits<std::int32_t>::max())
+                    values[key] = static_cast<std::int32_t>(integer);
+                else if (const double real = sqlite3_column_double(raw, 1);
+                         type == SQLITE_FLOAT && !(std::fabs(real) > std::numeric_limits<float>::max()))
+                    values[key] = static_cast<float>(real);
+                else if (type == SQLITE_TEXT)
+                    values[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(raw, 1)),
+                                              static_cast<std::size_t>(sqlite3_column_bytes(raw, 1)));
+            }
+        }
+    }
+    for (const auto& [key, value] : _pending.Values()) {
+        if (std::holds_alternative<std::monostate>(value))
+            values.erase(key);
+        else
+            values[key] = value;
+    }
+    return {values.begin(), values.end()};
 }
 
 bool PrefsStore::DeleteKey(std::string_view key) { return Put(key, std::monostate{}); }

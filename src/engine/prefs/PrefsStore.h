@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/prefs/PendingWrites.h"
 #include "engine/prefs/PrefsFile.h"
@@ -86,6 +88,9 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
     bool HasKey(std::string_view key) const;
+    // Every key with the value a read of it gives now (pending writes included), in key order;
+    // a value no typed read could give (an integer beyond 32 bits, a blob) is left out.
+    std::vector<std::pair<std::string, PrefsValue>> Entries() const;
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
 

@@ -12,9 +12,12 @@ namespace cf {
 using namespace std::chrono;
 
 GameTimeController::GameTimeController(const Time& time, Scheduler& scheduler, PrefsStore& prefs,
-                                       GameTimeSettings settings, LocalClock localNow)
-    : _time(time), _scheduler(scheduler), _prefs(prefs), _settings(std::move(settings)), _localNow(std::move(localNow)) {
+                                       GameTimeSettings settings, LocalClock localNow,
+                                       std::unique_ptr<IAsyncHttpHead> request)
+    : _time(time), _scheduler(scheduler), _prefs(prefs), _settings(std::move(settings)), _localNow(std::move(localNow)),
+      _request(std::move(request)) {
     if (!_localNow) _localNow = &DeviceLocalNow;
+    if (!_request) _request = std::make_unique<AsyncHttpHead>();
 }
 
 GameTimeController::~GameTimeController() { _lifetime.End(); }
@@ -60,10 +63,10 @@ Routine GameTimeController::NetworkTimeRoutine() {
         // Until an answer comes, and after a failed one, the device's clock stands in.
         _internetNow = _localNow();
         if (!UseLocalTime() && !_settings.TimeServerUrl.empty() &&
-            _request.Start(_settings.TimeServerUrl, HttpHeadOptions{_settings.TimeoutSeconds, _settings.PlainHttpToLoopback})) {
+            _request->Start(_settings.TimeServerUrl, HttpHeadOptions{_settings.TimeoutSeconds, _settings.PlainHttpToLoopback})) {
             std::optional<HttpHeadResult> answer;
             co_await WaitUntil([this, &answer] {
-                answer = _request.TakeResult();
+                answer = _request->TakeResult();
                 return answer.has_value();
             });
             Apply(*answer);

@@ -61,9 +61,10 @@ public:
 
     using LocalClock = std::function<GameDateTime()>;
 
-    // `localNow` is the device's local time (DeviceLocalNow, or a clock a test drives).
+    // `localNow` is the device's local time (DeviceLocalNow, or a clock a test drives);
+    // `request` asks the server (null: the network's own AsyncHttpHead).
     GameTimeController(const Time& time, Scheduler& scheduler, PrefsStore& prefs, GameTimeSettings settings,
-                       LocalClock localNow);
+                       LocalClock localNow, std::unique_ptr<IAsyncHttpHead> request = nullptr);
     GameTimeController(const GameTimeController&) = delete;
     GameTimeController& operator=(const GameTimeController&) = delete;
     ~GameTimeController();
@@ -106,7 +107,7 @@ private:
     PrefsStore& _prefs;
     GameTimeSettings _settings;
     LocalClock _localNow;
-    AsyncHttpHead _request;
+    std::unique_ptr<IAsyncHttpHead> _request;
 
     float _lastInternetTimeFromGameStart = 0.0f;  // game seconds when the network time came; 0: never
     GameDateTime _internetNow{};                  // the network time (UTC+8) at that moment

@@ -183,7 +183,9 @@ void GameServices::BuildScreens(const GameSetup& setup) {
                                       _restartFactor,
                                       _levelAnalytic,
                                       _adsBridge,
-                                      CoinCounter()};
+                                      CoinCounter(),
+                                      // The offline earnings reckon on the clock LastSession is written by.
+                                      setup.Authoring.UtcNow};
     SceneObject& play = _engine.GameScene.CreateObject("Play", _canvasObject);
     SceneObject& windows = _engine.GameScene.CreateObject("Windows", _canvasObject);
     const EconomyScreens built = EconomyScreensBuilder::Build(play, windows, economy);
