@@ -111,6 +111,17 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     app.add_option("--time-server", o.timeServer, "Ask this https:// address for the trusted time")
         ->check(CLI::Validator([](std::string& url) { return GameTimeSettings::AddressProblem(url); }, "URL"));
     app.add_option("--event-log", o.eventLogPath, "Write every event of the game to this file, one JSON line each");
+    // A replay's input, seed, level and save are the recording's own.
+    auto* record = app.add_option("--record", o.recordPath, "Record the run in the window to FILE, to replay it")
+                       ->excludes("--headless");
+    app.add_option("--replay", o.replayPath, "Play the recording FILE back, in the window or with --headless")
+        ->excludes(record)
+        ->excludes(bot)
+        ->excludes("--script")
+        ->excludes("--level")
+        ->excludes("--seed")
+        ->excludes("--battle-only")
+        ->excludes("--balance-report");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -38,6 +38,8 @@ struct Options {
     std::string scriptPath;           // non-empty: play this automation script after start-up
     bool frameStats = false;          // print the frame times when the run ends
     bool debug = false;               // the debug overlay's access point shows from the start
+    std::string recordPath;           // non-empty: record the run to this file too (see docs/replays.md)
+    std::string replayPath;           // non-empty: play this recording back, in the window or headless
 
     // The publisher services of this build.
     std::string remoteConfigPath;     // JSON object of remote tuning values; empty: the defaults

@@ -168,6 +168,9 @@ int PlayInWindow(const GameContent& content, const std::filesystem::path& conten
     run.Game.Debug = options.debug;
     run.Game.Time = content.Time;
     if (!options.timeServer.empty()) run.Game.Time.TimeServerUrl = options.timeServer;
+    run.RecordPath = options.recordPath;
+    run.ReplayPath = options.replayPath;
+    run.Headless = options.headless;
     return WindowRun::Play(content, std::move(run));
 }
 
@@ -198,7 +201,9 @@ int main(int argc, char** argv) {
     // The headless whole game fills the tuning through its own publisher services, once.
     if ((options.headless && options.battleOnly) || !options.balanceReportPath.empty()) FillTuning(options, content);
     int exitCode = EXIT_SUCCESS;
-    if (!options.balanceReportPath.empty())
+    if (!options.replayPath.empty())
+        exitCode = PlayInWindow(loaded.Content, content, options);
+    else if (!options.balanceReportPath.empty())
         exitCode = WriteBalanceReport(loaded.Content, options);
     else if (options.headless && options.battleOnly)
         exitCode = PlayHeadless(loaded.Content, content, options);

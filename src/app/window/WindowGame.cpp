@@ -4,6 +4,7 @@
 #include "app/content/GameContent.h"
 #include "app/game/EventLog.h"
 #include "app/game/FlowBot.h"
+#include "app/replay/RunClock.h"
 #include "app/window/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/platform/OpenUrl.h"
@@ -61,6 +62,12 @@ std::string NotificationText(const std::string& key) {
 }
 
 }  // namespace
+
+WorldClocks WorldClocks::Of(const RunClock& clock, TimeRequests requests) {
+    return WorldClocks{.UtcNow = [&clock] { return clock.UtcNow(); },
+                       .LocalNow = [&clock] { return clock.LocalNow(); },
+                       .TimeRequest = std::move(requests)};
+}
 
 WindowGame::WindowGame(Runtime& runtime, const GameContent& content, PrefsStore& prefs, WindowGameSettings settings)
     : _runtime(runtime),
@@ -139,10 +146,13 @@ void WindowGame::StartGame() {
     DVR::Fill(_publisher.Hub());
     _notifications = std::make_unique<MobilePushNotificator>(
         _composition.Assets().Notifications,
-        std::make_unique<DesktopPushNotificator>(DesktopPushNotificatorParts{_runtime.Updates(), _desktopNotifications}),
+        std::make_unique<DesktopPushNotificator>(DesktopPushNotificatorParts{
+            _runtime.Updates(), _desktopNotifications,
+            _settings.Clocks.UtcNow ? _settings.Clocks.UtcNow : [] { return std::chrono::system_clock::now(); }}),
         NotificationText);
     GameSetup setup = _composition.Setup(_runtime, _prefs, _publisher, _feedback);
     setup.PushNotificator = _notifications.get();
+    if (_settings.Clocks.UtcNow) setup.Authoring.UtcNow = _settings.Clocks.UtcNow;
     _game = std::make_unique<GameServices>(setup);
     _game->GameCanvas().SetTextRenderer(_runtime.GetPlatform().Text());
     _game->LevelBuilder().AddPartsBuilder(_view.PartsBuilder());
@@ -158,8 +168,10 @@ void WindowGame::StartGame() {
     _notifications->Process();
     _loadingAds.PassOn();
     _frame.Add(_game->Context().GameQuality.Outliner().Subscribe([this](bool on) { _view.SetOutlineEnabled(on); }));
-    _gameTime = std::make_unique<GameTimeController>(_runtime.GetTime(), _runtime.GetScheduler(), _prefs, _settings.Time,
-                                                     &GameTimeController::DeviceLocalNow);
+    _gameTime = std::make_unique<GameTimeController>(
+        _runtime.GetTime(), _runtime.GetScheduler(), _prefs, _settings.Time,
+        _settings.Clocks.LocalNow ? _settings.Clocks.LocalNow : &GameTimeController::DeviceLocalNow,
+        _settings.Clocks.TimeRequest ? _settings.Clocks.TimeRequest() : nullptr);
     if (_eventLog) _eventLog->WatchTime(*_gameTime);
     _gameTime->Start();
     if (std::unique_ptr<IPlayerBot> bot = BotFor(_settings.Bot, _composition.Content().Bots, _runtime.Seed()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 namespace cf {
 
 class Canvas;
+class RunClock;
 class EventLog;
 class FlowBot;
 class FrameStats;
@@ -31,6 +33,19 @@ class Renderer;
 class Runtime;
 class SceneObject;
 struct GameContent;
+
+// The clocks of the world outside that the rules read (the offline earnings, the last session,
+// the day's reset, the trusted time) and the trusted time's requests. Empty members: the
+// device's clocks and the network. A recorded run and its replay set them all.
+struct WorldClocks {
+    using TimeRequests = std::function<std::unique_ptr<IAsyncHttpHead>()>;
+    std::function<std::chrono::system_clock::time_point()> UtcNow;
+    GameTimeController::LocalClock LocalNow;
+    TimeRequests TimeRequest;
+
+    // Both wall clocks read `clock`, which must outlive the game.
+    static WorldClocks Of(const RunClock& clock, TimeRequests requests);
+};
 
 // How a windowed game is set up from the command line.
 struct WindowGameSettings {
@@ -44,6 +59,7 @@ struct WindowGameSettings {
     bool Offline = false;              // the device has no network all run long
     bool Debug = false;                // the debug overlay's access point shows from the start
     GameTimeSettings Time;               // the trusted time's server; none: the device's clock
+    WorldClocks Clocks;
     // Told of every state the game enters, by class name, from the first on; may be empty.
     std::function<void(const std::string&)> OnStateEntered;
 };

@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <vector>
 
+#include "app/replay/RollingRecordings.h"
 #include "app/window/AutomationScript.h"
 #include "app/window/FrameStats.h"
+#include "app/window/RecordedGame.h"
+#include "app/window/ReplayedGame.h"
 #include "app/window/ScriptPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
@@ -23,9 +27,49 @@ std::unique_ptr<ScriptPlayer> LoadScript(const std::string& path, Runtime& runti
                                           .Quit = [&runtime] { runtime.Quit(); }});
 }
 
-}  // namespace
+std::vector<std::filesystem::path> RecordingFiles(const WindowRunOptions& options) {
+    std::vector<std::filesystem::path> files;
+    if (options.RecordBesideSave) files.push_back(RollingRecordings::Next(RollingRecordings::Folder(options.PrefsPath)));
+    if (!options.RecordPath.empty()) files.push_back(options.RecordPath);
+    return files;
+}
 
-int WindowRun::Play(const GameContent& content, WindowRunOptions options) {
+// Plays the game `make` builds on `runtime` until the run ends.
+template <class MakeGame>
+int RunGame(Runtime& runtime, const WindowRunOptions& options, std::unique_ptr<ScriptPlayer> script, MakeGame make) {
+    FrameStats stats;
+    WindowGameSettings game = options.Game;
+    if (options.FrameStats) game.Stats = &stats;
+    if (!options.ScreenshotPath.empty()) runtime.RequestScreenshotAtEnd(options.ScreenshotPath);
+    {
+        auto played = make(std::move(game));
+        Disposable scriptUpdate;
+        if (script)
+            scriptUpdate = runtime.Updates().Add([&script](const Time& time) { script->Update(time.UnscaledDeltaTime()); });
+        runtime.Run();
+    }
+    // The game is gone and its save written; the process ends as soon as this returns.
+    runtime.GetPlatform().LeaveAudioToExit();
+    if (options.FrameStats) std::cout << stats.Report() << std::endl;
+    return EXIT_SUCCESS;
+}
+
+int Replay(const GameContent& content, const WindowRunOptions& options) {
+    auto opened = ReplaySetup::Open(options.ReplayPath, options.Game.ContentDir);
+    if (const auto* problem = std::get_if<std::string>(&opened)) {
+        std::cerr << *problem << std::endl;
+        return EXIT_FAILURE;
+    }
+    ReplayRecording& recording = std::get<ReplayRecording>(opened);
+    auto runtime =
+        Runtime::Create(ReplaySetup::RuntimeFor(recording.Header, options.Headless, options.Frames, recording.LastFrame));
+    if (!runtime) return EXIT_FAILURE;
+    return RunGame(*runtime, options, nullptr, [&](WindowGameSettings game) {
+        return std::make_unique<ReplayedGame>(*runtime, content, std::move(recording), std::move(game));
+    });
+}
+
+int PlayRecorded(const GameContent& content, const WindowRunOptions& options) {
     RuntimeOptions runtimeOptions;
     runtimeOptions.Seed = options.Seed;
     runtimeOptions.Frames = options.Frames;
@@ -33,22 +77,17 @@ int WindowRun::Play(const GameContent& content, WindowRunOptions options) {
     if (!runtime) return EXIT_FAILURE;
     std::unique_ptr<ScriptPlayer> script;
     if (!options.ScriptPath.empty() && !(script = LoadScript(options.ScriptPath, *runtime))) return EXIT_FAILURE;
-    FrameStats stats;
-    if (options.FrameStats) options.Game.Stats = &stats;
-    if (!options.ScreenshotPath.empty()) runtime->RequestScreenshotAtEnd(options.ScreenshotPath);
-
     PrefsStore prefs(options.PrefsPath);
-    {
-        WindowGame game(*runtime, content, prefs, options.Game);
-        Disposable scriptUpdate;
-        if (script)
-            scriptUpdate = runtime->Updates().Add([&script](const Time& time) { script->Update(time.UnscaledDeltaTime()); });
-        runtime->Run();
-    }
-    // The game is gone and its save written; the process ends as soon as this returns.
-    runtime->GetPlatform().LeaveAudioToExit();
-    if (options.FrameStats) std::cout << stats.Report() << std::endl;
-    return EXIT_SUCCESS;
+    return RunGame(*runtime, options, std::move(script), [&](WindowGameSettings game) {
+        return std::make_unique<RecordedGame>(*runtime, content, prefs, std::move(game), options.Seed,
+                                              RecordingFiles(options));
+    });
+}
+
+}  // namespace
+
+int WindowRun::Play(const GameContent& content, WindowRunOptions options) {
+    return options.ReplayPath.empty() ? PlayRecorded(content, options) : Replay(content, options);
 }
 
 }  // namespace cf

@@ -20,10 +20,14 @@ struct WindowRunOptions {
     std::string ScreenshotPath;           // a PNG of the last frame; empty: none
     std::string ScriptPath;               // the automation script; empty: none
     bool FrameStats = false;              // print the frame times at the end
+    std::filesystem::path RecordPath;     // the run is also recorded here; empty: only beside the save
+    bool RecordBesideSave = true;         // the rolling recordings of the last runs (RollingRecordings)
+    std::filesystem::path ReplayPath;     // play this recording back instead; the save is not touched
+    bool Headless = false;                // a replay without a window, as fast as the CPU allows
 };
 
 // Opens the window, plays until it is closed or the script quits, and gives the exit code:
-// failure when the window can't open or the script can't be read.
+// failure when the window can't open, the script can't be read, or the replay can't be played.
 class WindowRun {
 public:
     WindowRun() = delete;
