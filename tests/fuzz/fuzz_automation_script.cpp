@@ -5,7 +5,7 @@
 #include "app/window/AutomationScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text = cf::fuzz::Text(data, size);
+    const std::string_view text = cf::fuzz::Text(data, size);
     cf::AutomationScript::Parse(text, "script.txt");
     cf::ReplayFormat::Read(text, "run.cfreplay");
     return 0;
