@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -186,7 +187,7 @@ TEST_P(BattleSessionBonuses, AreOfferedAndTakenOnlyWhenAskedFor) {
         BattleSessionHooks hooks;
         hooks.Bonuses = bonuses;
         hooks.ContentDir = _folder.Path().string();
-        BattleSession session(*runtime, _load.Content, 0, PlayerBots::Create("idle"), std::move(hooks));
+        BattleSession session(*runtime, _load.Content, 0, std::make_unique<IdleBot>(), std::move(hooks));
         RunFor(*runtime, 21.0);
         EXPECT_EQ(Cell(session, "home").CurrentUnit().Value()->Power.Value(), bonuses ? c.HomeAfter : 10);
         EXPECT_EQ(!Cell(session, "camp").CanAttack, bonuses && c.CampFrozen);
