@@ -3,7 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/economy/loot/LevelLootActivator.h"
 #include "game/economy/loot/LevelLootView.h"
-#include "game/map/MapCell.h"
 #include "game/units/BattleEvents.h"
 
 namespace cf {
