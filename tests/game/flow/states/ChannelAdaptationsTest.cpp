@@ -74,7 +74,7 @@ TEST(ChannelAdaptationsTest, TheMoreGamesButtonOpensThePublishersPageOnOppo) {
 }
 
 // A new installation on the common channel starts rich, once: a second start keeps what the
-// player has since spent.
+// player has since spent. The first skins go only to a player owning five skins or fewer.
 TEST(ChannelAdaptationsTest, TheCommonChannelGrantsCoinsAndSkinsOncePerInstallation) {
     {
         SCOPED_TRACE("first start");
@@ -84,6 +84,21 @@ TEST(ChannelAdaptationsTest, TheCommonChannelGrantsCoinsAndSkinsOncePerInstallat
         for (int id = 0; id <= 5; ++id) EXPECT_TRUE(world.game->Storage().Skins.Contain(id)) << id;
         EXPECT_EQ(world.game->Storage().Skins.Count(), 6u) << "each skin once";
         EXPECT_EQ(world.prefs.GetInt("CommonChannelSettingStr"), 1);
+    }
+    {
+        SCOPED_TRACE("five skins owned: the missing first skins are added");
+        FlowWorld world({.Channel = "common"});
+        world.prefs.SetString("SKINS", R"({"_list":[0,2,3,4,6]})");
+        world.Start();
+        EXPECT_EQ(world.game->Storage().Skins.List(), (std::vector<int>{0, 2, 3, 4, 6, 1, 5}));
+    }
+    {
+        SCOPED_TRACE("more than five skins owned: none are added");
+        FlowWorld world({.Channel = "common"});
+        world.prefs.SetString("SKINS", R"({"_list":[0,1,2,3,4,6]})");
+        world.Start();
+        EXPECT_EQ(world.game->Storage().Coins.Value(), CommonChannelSetting::COINS);
+        EXPECT_EQ(world.game->Storage().Skins.List(), (std::vector<int>{0, 1, 2, 3, 4, 6}));
     }
     {
         SCOPED_TRACE("second start");
