@@ -8,15 +8,17 @@
 
 namespace cf {
 
-SlidingMenuButton::SlidingMenuButton(const SlidingMenuButtonParts& parts, SlideEdge edge, TweenRunner& tweens)
+SlidingMenuButton::SlidingMenuButton(const SlidingMenuButtonParts& parts, SlideEdge edge, TweenRunner& tweens,
+                                     SlidingMenuButtonStyle style)
     : _button(parts.Button),
       _buttonGroup(parts.ButtonGroup),
       _content(parts.Content),
       _edge(edge),
+      _style(style),
       _tweens(tweens),
       _restingAnchors(parts.Content.Anchors()),
       _restingPosition(parts.Content.AnchoredPosition()) {
-    SetButtonShown(false);
+    if (_style.StartsHidden) SetButtonShown(false);
 }
 
 bool SlidingMenuButton::IsShown() const { return _button.Interactable(); }
@@ -32,7 +34,9 @@ void SlidingMenuButton::Show() {
                  .SetEase(Ease::OutBounce)
                  .SetClock(Clock::Unscaled)
                  .SetLink(_content.Owner())
-                 .OnComplete([this] { StartNudging(); });
+                 .OnComplete([this] {
+                     if (_style.Nudges) StartNudging();
+                 });
 }
 
 void SlidingMenuButton::StartNudging() {

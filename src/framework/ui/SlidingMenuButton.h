@@ -22,9 +22,16 @@ struct SlidingMenuButtonParts {
     UiRect& Content;
 };
 
-// A menu button that slides in from beyond one edge of the screen when shown and then nudges
-// towards that edge every few seconds, and slides out to it when hidden. The content's anchors
-// as built are where it rests; it starts hidden. The slides and the nudges run on real time, tied to the content.
+// How a sliding menu button behaves besides its slides.
+struct SlidingMenuButtonStyle {
+    bool Nudges = true;        // towards its edge every few seconds while shown
+    bool StartsHidden = true;  // false: shown, at rest, from the start
+};
+
+// A menu button that slides in from beyond one edge of the screen when shown (and then, when its
+// style says so, nudges towards that edge every few seconds), and slides out to it when hidden.
+// The content's anchors as built are where it rests. The slides and the nudges run on real time,
+// tied to the content.
 //
 // Lifetime: held by the component that owns the parts; the parts and the tween runner must
 // outlive it.
@@ -37,7 +44,8 @@ public:
     static constexpr float NUDGE_OUT_SECONDS = 0.5f;
     static constexpr float NUDGE_BACK_SECONDS = 1.0f;
 
-    SlidingMenuButton(const SlidingMenuButtonParts& parts, SlideEdge edge, TweenRunner& tweens);
+    SlidingMenuButton(const SlidingMenuButtonParts& parts, SlideEdge edge, TweenRunner& tweens,
+                      SlidingMenuButtonStyle style = {});
 
     void Show();
     // Nothing when already hidden (the button is not clickable then).
@@ -57,6 +65,7 @@ private:
     CanvasGroup& _buttonGroup;
     UiRect& _content;
     SlideEdge _edge;
+    SlidingMenuButtonStyle _style;
     TweenRunner& _tweens;
     RectAnchors _restingAnchors;
     glm::vec2 _restingPosition{0.0f};

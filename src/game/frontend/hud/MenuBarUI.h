@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "engine/tween/TweenHandle.h"
-#include "engine/tween/ValueTweens.h"
+#include "framework/ui/SlidingMenuButton.h"
 
 namespace cf {
 
@@ -24,44 +23,34 @@ struct MenuBarParts {
 };
 
 // The corner menu button: slides in from the left when shown, out when hidden, and opens the
-// settings window when clicked, coming back when the window closes. The panel's horizontal
-// anchors as built are where it rests. Lives on its own object, with the panel below it; the
-// slides run on real time and are tied to the panel. Built by code; not copied with templates.
+// settings window when clicked, coming back when the window closes. It starts shown and does not
+// nudge. The panel's anchors as built are where it rests. Lives on its own object, with the panel
+// below it; the slides run on real time and are tied to the panel. Built by code; not copied with
+// templates.
 class MenuBarUI : public Component {
 public:
-    static constexpr float SHOW_SECONDS = 0.5f;   // sliding in, bouncing
-    static constexpr float HIDE_SECONDS = 0.25f;  // sliding out
+    static constexpr float SHOW_SECONDS = SlidingMenuButton::SHOW_SECONDS;
+    static constexpr float HIDE_SECONDS = SlidingMenuButton::HIDE_SECONDS;
 
     MenuBarUI(const MenuBarParts& parts, TweenRunner& tweens);
 
-    void Show();
+    void Show() { _slide.Show(); }
     // Nothing when already hidden (the button is not clickable then).
-    void Hide();
+    void Hide() { _slide.Hide(); }
     // The button is visible and clickable.
-    bool IsShown() const;
+    bool IsShown() const { return _slide.IsShown(); }
 
-    UiButton& Button() const { return _button; }
-    UiRect& Content() const { return _content; }
+    UiButton& Button() const { return _slide.Button(); }
+    UiRect& Content() const { return _slide.Content(); }
 
     void OnAttach() override;
     std::unique_ptr<Component> Clone() const override { return nullptr; }
 
 private:
     void ClickHandler();
-    void SetButtonShown(bool shown);
-    // The panel one panel width left of the screen, sliding to its resting anchors.
-    TweenHandle MoveRectFromOut();
-    TweenHandle MoveRectToOut();
-    RectAnchors OutAnchors() const;
 
-    UiButton& _button;
-    CanvasGroup& _buttonGroup;
-    UiRect& _content;
+    SlidingMenuButton _slide;
     MenuSettingsWindowUI& _settingsWindow;
-    TweenRunner& _tweens;
-    RectAnchors _restingAnchors;
-    TweenHandle _animation;      // the running show slide, or none
-    TweenHandle _hideAnimation;  // the running hide slide, or none
 };
 
 }  // namespace cf
