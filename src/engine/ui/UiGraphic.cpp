@@ -1,6 +1,5 @@
 #include "engine/ui/UiGraphic.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
 
 namespace cf {

@@ -1,6 +1,5 @@
 #include "game/ads/NoAdsMenuButtonUI.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "game/flow/GameStorage.h"
 #include "game/frontend/services/INoadsWindow.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "game/ads/AdScreenRect.h"
 #include "publisher/zl/AdManager.h"

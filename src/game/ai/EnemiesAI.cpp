@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/reactive/Operators.h"
-#include "engine/scene/SceneObject.h"
 #include "game/ai/EnemyCellQueries.h"
 #include "game/ai/LevelEnemyCustomer.h"
 #include "game/control/CellsSelector.h"

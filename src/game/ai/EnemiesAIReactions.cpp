@@ -1,5 +1,4 @@
 #include "engine/loop/Scheduler.h"
-#include "engine/scene/SceneObject.h"
 #include "game/ai/EnemiesAI.h"
 #include "game/ai/ExtendedEnemyProperty.h"
 #include "game/ai/EnemyCellQueries.h"

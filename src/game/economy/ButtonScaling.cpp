@@ -1,6 +1,5 @@
 #include "game/economy/ButtonScaling.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/UiButton.h"
 

@@ -2,7 +2,6 @@
 
 #include <glm/common.hpp>
 
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiRect.h"
 

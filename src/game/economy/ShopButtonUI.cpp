@@ -1,6 +1,5 @@
 #include "game/economy/ShopButtonUI.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 
 namespace cf {

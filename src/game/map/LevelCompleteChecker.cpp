@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/reactive/Operators.h"
-#include "engine/scene/SceneObject.h"
 #include "game/map/MapCell.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/units/MutantUnit.h"

@@ -1,6 +1,5 @@
 #include "game/bonuses/ui/BonusBanner.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiButton.h"

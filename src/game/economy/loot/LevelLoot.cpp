@@ -1,6 +1,5 @@
 #include "game/economy/loot/LevelLoot.h"
 
-#include "engine/scene/SceneObject.h"
 #include "game/economy/loot/LevelLootActivator.h"
 #include "game/economy/loot/LevelLootView.h"
 #include "game/units/BattleEvents.h"

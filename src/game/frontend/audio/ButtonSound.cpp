@@ -1,6 +1,5 @@
 #include "game/frontend/audio/ButtonSound.h"
 
-#include "engine/scene/SceneObject.h"
 #include "game/frontend/audio/AudioMrg.h"
 
 namespace cf {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiText.h"
 #include "game/flow/GameStorage.h"
 

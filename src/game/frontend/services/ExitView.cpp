@@ -1,7 +1,6 @@
 #include "game/frontend/services/ExitView.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "game/ads/ZLAdsManager.h"
 #include "game/frontend/hud/IHudAdsBridge.h"

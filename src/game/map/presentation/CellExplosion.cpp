@@ -1,7 +1,6 @@
 #include "game/map/presentation/CellExplosion.h"
 
 #include "engine/reactive/Operators.h"
-#include "engine/scene/SceneObject.h"
 #include "game/map/MapCell.h"
 #include "game/map/presentation/BattleEffects.h"
 #include "game/map/presentation/CellsColorsScheme.h"

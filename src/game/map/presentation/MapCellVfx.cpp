@@ -1,6 +1,5 @@
 #include "game/map/presentation/MapCellVfx.h"
 
-#include "engine/scene/SceneObject.h"
 #include "game/map/MapCell.h"
 #include "game/map/presentation/BattleEffects.h"
 #include "game/map/presentation/CellsColorsScheme.h"
