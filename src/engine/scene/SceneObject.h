@@ -102,7 +102,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from cf::Component");
         return static_cast<T&>(AttachComponent(std::make_unique<T>(std::forward<A>(args)...)));
     }
-    // The same for a component built elsewhere, by code that does not know its type.
+    // The same for a component (not null) built by code that does not know its type.
     Component& AttachComponent(std::unique_ptr<Component> component);
 
     // The first component of type T on this object, or nullptr.
