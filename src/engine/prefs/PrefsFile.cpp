@@ -87,9 +87,15 @@ Opened CheckIntegrity(Db db) {
     return Opened{std::move(db)};
 }
 
-Opened UseWal(Db db) {
+// `fresh`: the file is new and empty, so there is nothing in it to keep safe while it is switched,
+// and the switch goes through no rollback journal of its own (a file made, synced three times
+// and deleted, with the folder synced too).
+Opened UseWal(Db db, bool fresh) {
     std::vector<Row> mode;
-    int rc = Query(db.get(), "PRAGMA journal_mode=WAL", mode);
+    int rc = fresh ? sqlite3_exec(db.get(), "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY", nullptr, nullptr, nullptr)
+                   : SQLITE_OK;
+    if (rc != SQLITE_OK) return FailFromCode(db.get(), rc);
+    rc = Query(db.get(), "PRAGMA journal_mode=WAL", mode);
     if (rc != SQLITE_OK) return FailFromCode(db.get(), rc);
     if (mode.empty() || mode[0].columns.empty() || mode[0].columns[0] != "wal")
         return Fail(Failure::Unavailable, "it can't be switched to WAL journaling");
@@ -206,7 +212,7 @@ Opened Open(const std::filesystem::path& path) {
     // A new file is switched to WAL before its table is made, so the table is one cheap WAL
     // commit rather than a rollback journal's several syncs.
     if (fresh) {
-        opened = UseWal(std::move(opened.db));
+        opened = UseWal(std::move(opened.db), true);
         if (!opened.db) return opened;
         return CheckSchema(std::move(opened.db));
     }
@@ -214,7 +220,7 @@ Opened Open(const std::filesystem::path& path) {
     if (!opened.db) return opened;
     opened = CheckIntegrity(std::move(opened.db));
     if (!opened.db) return opened;
-    return UseWal(std::move(opened.db));
+    return UseWal(std::move(opened.db), false);
 }
 
 Opened OpenInMemory() {

@@ -338,7 +338,8 @@ bool PrefsStore::Written() {
 }
 
 bool PrefsStore::Checkpoint() {
-    if (!_db || _path.empty()) return true;
+    // Nothing written since the last one: the WAL holds nothing the file lacks.
+    if (!_db || _path.empty() || _writesSinceCheckpoint == 0) return true;
     int logFrames = 0;
     int copiedFrames = 0;
     // Passive: a reader in another process (the sqlite3 tool) is never waited for; what it still
@@ -352,6 +353,10 @@ bool PrefsStore::Checkpoint() {
     }
     if (copiedFrames < logFrames) return false;
     _writesSinceCheckpoint = 0;
+    // The next write starts the WAL afresh, and the first write into a fresh WAL syncs its header:
+    // a write that changes nothing takes that sync now, at the calm moment, instead of in play.
+    if (sqlite3_exec(_db.get(), "PRAGMA user_version=0", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Log::Warningf("Can't start the WAL of the preferences store{} afresh: {}", Where(), sqlite3_errmsg(_db.get()));
     return true;
 }
 
