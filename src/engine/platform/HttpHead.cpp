@@ -2,19 +2,48 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
+#include <optional>
 #include <string_view>
 
 #include <curl/curl.h>
+
+#include "engine/platform/SharedLibrary.h"
 
 namespace cf {
 
 namespace {
 
-// libcurl's global set-up is not safe to race; it is done once, before the first request.
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// The part of libcurl a request uses. libcurl is opened on the first request, on the thread
+// that sends it: it brings two dozen libraries of its own (TLS, Kerberos, LDAP, SSH), which a
+// start-up would otherwise map and relocate before its first frame.
+struct Curl {
+    decltype(&curl_easy_init) EasyInit;
+    decltype(&curl_easy_setopt) EasySetopt;
+    decltype(&curl_easy_perform) EasyPerform;
+    decltype(&curl_easy_getinfo) EasyGetinfo;
+    decltype(&curl_easy_strerror) EasyStrerror;
+    decltype(&curl_easy_cleanup) EasyCleanup;
+};
+
+// libcurl, opened and set up once (its global set-up is not safe to race), or null with the
+// reason in `error`.
+const Curl* OpenCurl(std::string& error) {
+    static SharedLibrary library("libcurl.so.4");
+    static const std::optional<Curl> curl = []() -> std::optional<Curl> {
+        decltype(&curl_global_init) init = nullptr;
+        Curl found{};
+        const bool all = library.Take(init, "curl_global_init") && library.Take(found.EasyInit, "curl_easy_init") &&
+                         library.Take(found.EasySetopt, "curl_easy_setopt") &&
+                         library.Take(found.EasyPerform, "curl_easy_perform") &&
+                         library.Take(found.EasyGetinfo, "curl_easy_getinfo") &&
+                         library.Take(found.EasyStrerror, "curl_easy_strerror") &&
+                         library.Take(found.EasyCleanup, "curl_easy_cleanup");
+        if (!all) return std::nullopt;
+        if (init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::nullopt;
+        return found;
+    }();
+    if (!curl) error = "libcurl can't be used: " + (library.Error().empty() ? "its set-up failed" : library.Error());
+    return curl ? &*curl : nullptr;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -47,40 +76,40 @@ bool IsPlainLoopback(const std::string& url, const HttpHeadOptions& options) {
 }  // namespace
 
 HttpHeadResult HttpHead(const std::string& url, const HttpHeadOptions& options) {
-    InitCurlOnce();
     HttpHeadResult result;
-    CURL* curl = curl_easy_init();
+    const Curl* lib = OpenCurl(result.Error);
+    if (!lib) return result;
+    CURL* curl = lib->EasyInit();
     if (!curl) {
         result.Error = "libcurl could not start a request";
         return result;
     }
     const long timeoutMs = static_cast<long>(std::clamp(options.TimeoutSeconds, 0.05, 60.0) * 1000.0);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, IsPlainLoopback(url, options) ? "http" : "https");
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &result);
-    const CURLcode code = curl_easy_perform(curl);
+    lib->EasySetopt(curl, CURLOPT_URL, url.c_str());
+    lib->EasySetopt(curl, CURLOPT_NOBODY, 1L);
+    lib->EasySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    lib->EasySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->EasySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib->EasySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    lib->EasySetopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    lib->EasySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->EasySetopt(curl, CURLOPT_PROTOCOLS_STR, IsPlainLoopback(url, options) ? "http" : "https");
+    lib->EasySetopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
+    lib->EasySetopt(curl, CURLOPT_HEADERDATA, &result);
+    const CURLcode code = lib->EasyPerform(curl);
     if (code == CURLE_OK) {
         result.Ok = true;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.Status);
+        lib->EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &result.Status);
     } else {
-        result.Error = curl_easy_strerror(code);
+        result.Error = lib->EasyStrerror(code);
         result.DateHeader.reset();
     }
-    curl_easy_cleanup(curl);
+    lib->EasyCleanup(curl);
     return result;
 }
 
 bool AsyncHttpHead::Start(const std::string& url, const HttpHeadOptions& options) {
     if (_pending.valid()) return false;
-    InitCurlOnce();
     _pending = std::async(std::launch::async, [url, options] { return HttpHead(url, options); });
     return true;
 }

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include <SDL_image.h>
-
 #include "engine/core/Log.h"
 #include "engine/platform/SdlHandles.h"
+#include "engine/platform/SdlImage.h"
 
 namespace cf {
 
@@ -36,9 +35,10 @@ Image Image::FromSurface(SDL_Surface& surface) {
 }
 
 Image Image::LoadPng(const std::string& path) {
-    SdlPtr<SDL_Surface> surface(IMG_Load(path.c_str()));
+    const SdlImage* images = SdlImage::Get();
+    SdlPtr<SDL_Surface> surface(images ? images->Load(path.c_str()) : nullptr);
     if (!surface) {
-        Log::Errorf("Can't read the image '{}': {}", path, IMG_GetError());
+        Log::Errorf("Can't read the image '{}': {}", path, images ? SDL_GetError() : "SDL_image is missing");
         return {};
     }
     return FromSurface(*surface);
@@ -52,8 +52,9 @@ bool Image::SavePng(const std::string& path) const {
     // SDL only reads the pixels here, the const_cast does not let it write them.
     SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(Rgba.data()), Width,
                                                                    Height, 32, Width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        Log::Errorf("Can't write the image '{}': {}", path, SDL_GetError());
+    const SdlImage* images = SdlImage::Get();
+    if (!surface || !images || images->SavePng(surface.get(), path.c_str()) != 0) {
+        Log::Errorf("Can't write the image '{}': {}", path, images ? SDL_GetError() : "SDL_image is missing");
         return false;
     }
     return true;

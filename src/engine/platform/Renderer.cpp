@@ -1,7 +1,5 @@
 #include "engine/platform/Renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SdlImage.h"
 #include "engine/platform/Window.h"
 
 namespace cf {
@@ -211,9 +210,10 @@ std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface& surface) {
 }
 
 std::unique_ptr<Texture> Renderer::LoadTexture(const std::string& path) {
-    SdlPtr<SDL_Surface> surface(IMG_Load(path.c_str()));
+    const SdlImage* images = SdlImage::Get();
+    SdlPtr<SDL_Surface> surface(images ? images->Load(path.c_str()) : nullptr);
     if (!surface) {
-        Log::Errorf("Can't load the image '{}': {}", path, IMG_GetError());
+        Log::Errorf("Can't load the image '{}': {}", path, images ? SDL_GetError() : "SDL_image is missing");
         return nullptr;
     }
     return CreateTexture(*surface);

@@ -1,7 +1,6 @@
 #include "engine/platform/SdlContext.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
@@ -9,7 +8,7 @@
 namespace cf {
 namespace {
 
-int g_liveContexts = 0;  // SDL_image has no reference count of its own
+int g_liveContexts = 0;  // SDL_Quit goes with the last
 
 enum class Need { Required, Wanted, Optional };
 
@@ -43,8 +42,6 @@ std::unique_ptr<SdlContext> SdlContext::Create(const SdlContextOptions& options)
     if (options.GameControllers)
         started.controllers = StartSubsystem(SDL_INIT_GAMECONTROLLER, "game controllers", Need::Optional);
 
-    started.images = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-    if (!started.images) Log::Warningf("SDL_image can't load PNG files: {}", IMG_GetError());
     started.text = TTF_Init() == 0;
     if (!started.text) Log::Warningf("SDL_ttf is not available, text will not be drawn: {}", TTF_GetError());
 
@@ -57,7 +54,6 @@ SdlContext::~SdlContext() {
     shut.audio = shut.audio && !_audioLeftToExit;
     Shut(shut);
     if (--g_liveContexts == 0) {
-        IMG_Quit();
         // SDL_Quit would shut the audio down after all; everything else is shut already.
         if (!_audioLeftToExit) SDL_Quit();
     }

@@ -12,8 +12,8 @@ struct SdlContextOptions {
     bool GameControllers = true;  // optional; only used for rumble on desktops
 };
 
-// SDL and its companion libraries (SDL_image, SDL_ttf) started for as long as this object
-// lives. Create one before any other platform object and destroy it last. Several may
+// SDL and SDL_ttf started for as long as this object lives (SDL_image starts on the first
+// picture read or written, see SdlImage). Create one before any other platform object and destroy it last. Several may
 // overlap (tests make one per case); SDL is shut down when the last one goes.
 class SdlContext {
 public:
@@ -29,8 +29,7 @@ public:
     bool HasAudio() const { return _flags.audio; }
     bool HasHaptics() const { return _flags.haptics; }
     bool HasGameControllers() const { return _flags.controllers; }
-    bool HasImages() const { return _flags.images; }  // SDL_image with PNG
-    bool HasText() const { return _flags.text; }      // SDL_ttf
+    bool HasText() const { return _flags.text; }  // SDL_ttf
 
     // For a process about to end with its audio device left open (Mixer::LeaveDeviceToExit):
     // the audio and SDL itself are not shut down, which would close the device and wait for it.
@@ -43,7 +42,6 @@ private:
         bool audio = false;
         bool haptics = false;
         bool controllers = false;
-        bool images = false;
         bool text = false;
     };
 
