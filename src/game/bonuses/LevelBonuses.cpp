@@ -1,5 +1,8 @@
 #include "game/bonuses/LevelBonuses.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/Random.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/SceneObject.h"
@@ -63,19 +66,24 @@ void LevelBonuses::Spawn(BaseBonusConfig& config, float duration, bool isTrait) 
     _battle.Raise(BonusOffered{{view->Type(), view->Cell(), isTrait}});
     Lifetime& viewLifetime = object.GetLifetime();
     view->Clicked().Subscribe([this](BaseBonusView* const& clicked) { _bonusClicked.OnNext(clicked); }).AddTo(viewLifetime);
+    auto announced = std::make_shared<bool>(false);
+    const auto offOffer = [this, view, isTrait, announced] {
+        if (std::exchange(*announced, true)) return;
+        OffOffer(*view, isTrait);
+    };
     view->IsActive()
-        .Subscribe([this, view, isTrait, announced = false](const bool& active) mutable {
-            if (active || announced) return;
-            announced = true;
-            OffOffer(*view, isTrait);
+        .Subscribe([offOffer](const bool& active) {
+            if (!active) offOffer();
         })
         .AddTo(viewLifetime);
+    // A view torn down while still on offer (with its level, children first) goes off offer too.
+    Disposable(offOffer).AddTo(viewLifetime);
     // The offer's own time: a newer bonus that replaced it as the current one is not cut short.
     if (config.DontShowOnUI()) _timers.After(Clock::Game, duration, [view] { view->Deactivate(); }).AddTo(viewLifetime);
 }
 
 // However a bonus leaves the offer (taken, timed out, its cell lost, the level gone), it is
-// announced here, once. A newer bonus that replaced it as the current one stays current.
+// announced here, once. A view that goes with its level may have lost its cell by then. A newer bonus that replaced it as the current one stays current.
 void LevelBonuses::OffOffer(BaseBonusView& view, bool isTrait) {
     if (_currentBonus.Get() == &view) _currentBonus = {};
     _bonusDeactivated.OnNext(&view);

@@ -21,6 +21,8 @@
 #include "game/bonuses/ui/LevelTraitWindowUI.h"
 #include "game/flow/DVR.h"
 #include "game/flow/states/FlowFixture.h"
+#include "game/economy/RestartButtonUI.h"
+#include "game/economy/RestartMenuUI.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/map/presentation/BonusFigure.h"
 #include "game/units/BattleEvents.h"
@@ -137,6 +139,7 @@ struct BonusWorld : BonusLevelFiles, FlowWorld {
 };
 
 const json GROWTH = {{"type", "Multiply"}, {"unitsCount", 10}};
+const json FREEZE_FOR_8 = {{"type", "Freeze"}, {"enemyPowerAdvantageFactor", 1.5}, {"bonusDuration", 8.0}};
 
 struct IntervalCase {
     double Mod;
@@ -474,6 +477,25 @@ TEST(BonusFlowTest, ALevelsTraitIsOfferedThroughThePanelThenTheButton) {
     EXPECT_TRUE(world.events.back().Offer.Trait);
 }
 
+// A bonus still on offer when the level goes (the player restarts it) expires with it, and the
+// window that offered it closes.
+TEST(BonusFlowTest, ABonusOnOfferExpiresWithItsLevel) {
+    BonusWorld world(Schedule({FREEZE_FOR_8}), 60, 30);
+    world.RunFor(20.1);
+    ASSERT_TRUE(world.game->BonusWindow().IsButtonPressable());
+    world.Tap(world.Screens().RestartButton->Button());
+    RestartMenuUI& menu = *world.Screens().RestartMenu;
+    ASSERT_TRUE(menu.IsOpen());
+    world.RunFor(1.0);
+    world.Tap(menu.RestartButton());
+    world.RunFor(1.0);
+    ASSERT_EQ(world.State(), "GameState");
+    EXPECT_EQ(world.Count(BonusWorld::Fate::Expired), 1);
+    EXPECT_EQ(world.Count(BonusWorld::Fate::Taken), 0);
+    EXPECT_EQ(world.offOffer, 1);
+    EXPECT_FALSE(world.game->BonusWindow().IsShown());
+}
+
 // However a bonus goes off offer, the schedule says so once, and it counts as taken or as
 // expired, never both.
 struct OffOfferCase {
@@ -503,14 +525,13 @@ TEST_P(BonusOffOffer, IsAnnouncedOnce) {
     EXPECT_FALSE(world.game->BonusWindow().IsShown());
 }
 
-const json FREEZE = {{"type", "Freeze"}, {"enemyPowerAdvantageFactor", 1.5}, {"bonusDuration", 8.0}};
 const json BOMB = {{"type", "Bomb"}, {"requiredUnitsCount", 5}};
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, BonusOffOffer,
     ::testing::Values(
         OffOfferCase{"TheMapOfferTimesOut", GROWTH, 20, 5, [](BonusWorld& w) { w.RunFor(11.0); }, BonusWorld::Fate::Expired},
-        OffOfferCase{"TheWindowRimEmpties", FREEZE, 60, 30, [](BonusWorld& w) { w.RunFor(11.0); }, BonusWorld::Fate::Expired},
+        OffOfferCase{"TheWindowRimEmpties", FREEZE_FOR_8, 60, 30, [](BonusWorld& w) { w.RunFor(11.0); }, BonusWorld::Fate::Expired},
         OffOfferCase{"ItsCellIsCaptured", BOMB, 4, 5,
                      [](BonusWorld& w) {
                          w.Cell("home").Attack(w.Cell("fort"));
@@ -518,7 +539,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      BonusWorld::Fate::Expired},
         OffOfferCase{"ItIsTakenOnTheMap", GROWTH, 20, 5, [](BonusWorld& w) { w.TakeByTappingItsCell(); }, BonusWorld::Fate::Taken},
-        OffOfferCase{"ItIsTakenInTheWindow", FREEZE, 60, 30, [](BonusWorld& w) { w.TakeThroughTheWindow(); },
+        OffOfferCase{"ItIsTakenInTheWindow", FREEZE_FOR_8, 60, 30, [](BonusWorld& w) { w.TakeThroughTheWindow(); },
                      BonusWorld::Fate::Taken}),
     [](const auto& test) { return std::string(test.param.Name); });
 
