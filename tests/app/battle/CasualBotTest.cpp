@@ -125,6 +125,47 @@ TEST(CasualBotTest, ASeedPlaysOneGameAndAnotherSeedAnother) {
     EXPECT_NE(PlayBusyLevel(4).Down, first.Down);
 }
 
+// Three neutral cells as near as each other, one much cheaper to take: a weaker choice is one of
+// the others.
+TEST(CasualBotTest, AWeakerChoiceAttacksAnotherWorthwhileCellThanTheBest) {
+    constexpr std::string_view THREE_FIELDS = R"({
+  "marchingSpeed": 2.5,
+  "camera": [0.0, 13.0, -8.0],
+  "rules": {
+    "None": {"growthInterval": 10.0, "growthPower": 0, "maxPower": 30},
+    "Player": {"growthInterval": 1.0, "growthPower": 1, "maxPower": 40},
+    "Enemy_1": {"growthInterval": 10.0, "growthPower": 1, "maxPower": 40}
+  },
+  "cells": [
+    {"name": "home", "position": [0.0, -3.0], "hitRadius": 1.0, "triggerRadius": 1.5, "team": "Player", "power": 30},
+    {"name": "cheap", "position": [-3.0, 0.0], "hitRadius": 0.8, "triggerRadius": 1.2, "team": "None", "power": 1},
+    {"name": "fair", "position": [0.0, 1.2], "hitRadius": 0.8, "triggerRadius": 1.2, "team": "None", "power": 6},
+    {"name": "dear", "position": [3.0, 0.0], "hitRadius": 0.8, "triggerRadius": 1.2, "team": "None", "power": 12},
+    {"name": "camp", "position": [0.0, 5.0], "hitRadius": 1.0, "triggerRadius": 1.5, "team": "Enemy_1", "power": 500}
+  ],
+  "enemies": {"Enemy_1": {"minMaxAttackInterval": [600.0, 600.0], "allowedAttackPlayerTurn": 0}}
+})";
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        for (double chance : {0.0, 1.0}) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", weaker choice chance " << chance);
+            CasualBotPace pace = TestPace();
+            pace.WeakerChoiceChance = chance;
+            CasualBattle battle(THREE_FIELDS, pace, seed);
+            const MapCell* target = nullptr;
+            while (battle.Now() < 5.0 && !target) {
+                battle.runtime->StepOnce();
+                for (const MutantUnit* unit : battle.session->CurrentLevel()->UnitsContainer().Mutants())
+                    if (unit->Owner() == TeamID::Player && unit->State() == UnitState::Move) target = unit->AttackTargetCell();
+            }
+            ASSERT_NE(target, nullptr);
+            if (chance == 0.0)
+                EXPECT_EQ(target->Name(), "cheap");
+            else
+                EXPECT_NE(target->Name(), "cheap");
+        }
+    }
+}
+
 // For long after its first order the bot gives no new attack, but a cell about to be taken is
 // answered at the next look and a reaction later.
 TEST(CasualBotTest, AnswersAThreatDuringThePauseAfterAnOrder) {
