@@ -100,9 +100,11 @@ WindowGame::WindowGame(Runtime& runtime, const GameContent& content, PrefsStore&
 
     ShowLoadingScreen();
     // The loading screen closes from inside a tween or the publisher's callback; the game is
-    // built at the start of the next frame instead, outside both.
+    // built at the start of the next frame instead, outside both. The loading screen is always
+    // the first picture, even when it closes at once: the game is built, and its first sprites
+    // painted, behind it.
     _frame.Add(runtime.Updates().Add([this](const Time&) {
-        if (_loaded && !_game) StartGame();
+        if (_loaded && _loadingShown && !_game) StartGame();
     }));
     _frame.Add(runtime.Updates().Add([this](const Time&) {
         if (_runtime.GetPlatform().Events().State().WindowResized) FollowScreen();
@@ -221,6 +223,7 @@ void WindowGame::Draw(Renderer& renderer) {
         _game->GameCanvas().Draw(renderer);
     } else if (_loadingCanvas) {
         _loadingCanvas->Draw(renderer);
+        _loadingShown = true;
     }
     _saveNotice.Draw(renderer, _runtime.GetPlatform().Text(), renderer.OutputSize());
     renderer.Flush();

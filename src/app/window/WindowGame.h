@@ -112,6 +112,7 @@ private:
     SceneObject* _loadingObject = nullptr;
     Canvas* _loadingCanvas = nullptr;
     bool _loaded = false;
+    bool _loadingShown = false;  // the loading screen has been drawn once
     std::unique_ptr<EventLog> _eventLog;
     FreedesktopNotifications _desktopNotifications;
     std::unique_ptr<MobilePushNotificator> _notifications;  // scheduled once the game has started

@@ -70,6 +70,11 @@ protected:
 TEST_F(WindowGameTest, TheLoadingScreenComesFirstThenTheGameStartsOnTheSavedLevel) {
     Start();
     EXPECT_EQ(game->Game(), nullptr);
+    // The simulated publisher is ready at once, and still the first picture is the loading screen.
+    runtime->StepOnce();
+    EXPECT_EQ(game->Game(), nullptr);
+    runtime->StepOnce();
+    EXPECT_NE(game->Game(), nullptr) << "the game is built on the frame after the loading screen's first";
     ASSERT_TRUE(RunUntil("GameState"));
     ASSERT_NE(game->Game(), nullptr);
     EXPECT_THAT(states, Contains("InitState"));
