@@ -121,7 +121,15 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         ->excludes("--level")
         ->excludes("--seed")
         ->excludes("--battle-only")
-        ->excludes("--balance-report");
+        ->excludes("--balance-report")
+        ->excludes("--lang")
+        ->excludes("--debug")
+        ->excludes("--offline")
+        ->excludes("--ads")
+        ->excludes("--store")
+        ->excludes("--channel")
+        ->excludes("--remote-config")
+        ->excludes("--time-server");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -66,6 +66,7 @@ TEST(ReplayCommandLine, RefusesChoicesTheRecordingMakesOrCantHold) {
         {{"--headless", "--record", "x.cfreplay"}, "--headless excludes --record"},
         {{"--replay", "x.cfreplay", "--bot", "greedy"}, "--bot excludes --replay"},
         {{"--replay", "x.cfreplay", "--seed", "3"}, "--seed excludes --replay"},
+        {{"--replay", "x.cfreplay", "--lang", "zh"}, "--lang excludes --replay"},
         {{"--headless", "--replay", (dir.Path() / "missing.cfreplay").string()}, "missing.cfreplay: can't be read"},
     };
     for (const Case& c : cases) {

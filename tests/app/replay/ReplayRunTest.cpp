@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/ContentFixtures.h"
 #include "app/content/GameContentLoader.h"
 #include "app/replay/ReplayFormat.h"
@@ -26,6 +28,7 @@ using ::testing::HasSubstr;
 
 constexpr std::uint64_t SEED = 7;
 constexpr int RECORDED_FRAMES = 60 * 9;  // the loading screen, the bot's first orders on level 1, the enemy's answer
+constexpr int CRASH_FRAME = 60 * 5;      // where the run's file is copied, as a crash would leave it
 
 std::string TextOf(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -63,8 +66,10 @@ protected:
     }
 
     // A person's run in a window, played by the greedy bot through the pointer, with a key press
-    // and a resize of the window from outside; the trusted time's server refuses at once.
-    void Record(const std::vector<std::filesystem::path>& files, int frames = RECORDED_FRAMES) {
+    // and a resize of the window from outside; the trusted time's server refuses at once. The
+    // first file is copied to `crashCopy` (when given) after CRASH_FRAME, while the run goes on.
+    void Record(const std::vector<std::filesystem::path>& files, int frames = RECORDED_FRAMES,
+                const std::filesystem::path& crashCopy = {}) {
         RuntimeOptions options;
         options.Seed = SEED;
         options.Platform.Audio = false;
@@ -85,7 +90,19 @@ protected:
             if (frame == 200) runtime->GetPlatform().Events().InjectKey("M");
             if (frame == 300) runtime->GetPlatform().Events().Inject(InputEvent::Resize({520, 940}));
             runtime->StepOnce();
+            if (frame == CRASH_FRAME && !crashCopy.empty()) std::filesystem::copy_file(files.front(), crashCopy);
         }
+    }
+
+    // The event log of `file` replayed headless to its end, written to `log`.
+    void ReplayHeadless(const std::filesystem::path& file, const std::filesystem::path& log) {
+        auto opened = ReplaySetup::Open(file, testing::ShippedContent());
+        ASSERT_TRUE(std::holds_alternative<ReplayRecording>(opened)) << std::get<std::string>(opened);
+        ReplayRecording& recording = std::get<ReplayRecording>(opened);
+        auto runtime = Runtime::Create(ReplaySetup::RuntimeFor(recording.Header, true, std::nullopt, recording.LastFrame));
+        ASSERT_NE(runtime, nullptr);
+        ReplayedGame game(*runtime, content.Content, std::move(recording), Settings(log));
+        runtime->Run();
     }
 
     GameContentLoad content = GameContentLoader::Load(testing::ShippedContent());
@@ -95,7 +112,8 @@ protected:
 
 TEST_F(ReplayRun, ARecordedWindowRunReplaysFrameForFrameHeadlessAndInTheWindow) {
     const std::filesystem::path file = dir.Path() / "run.cfreplay";
-    Record({file});
+    const std::filesystem::path crashed = dir.Path() / "crashed.cfreplay";
+    Record({file}, RECORDED_FRAMES, crashed);
     const std::vector<std::string> recorded = Lines(recordedLog);
     ASSERT_GT(Count(recorded, "player_order"), 0u) << "the bot gave no order: the run shows too little";
     ASSERT_GT(Count(recorded, "enemy_decision"), 0u);
@@ -126,6 +144,17 @@ TEST_F(ReplayRun, ARecordedWindowRunReplaysFrameForFrameHeadlessAndInTheWindow) 
             ASSERT_EQ(replayed[i], recorded[i]) << "the replay parts from the recording at line " << i;
         EXPECT_EQ(replayed.size(), recorded.size());
     }
+
+    // What a crash leaves is read without its end and replays the frames it had written.
+    ReplayHeadless(crashed, dir.Path() / "crashed.jsonl");
+    const std::vector<std::string> replayed = Lines(dir.Path() / "crashed.jsonl");
+    ASSERT_FALSE(replayed.empty());
+    ASSERT_LT(replayed.size(), recorded.size());
+    EXPECT_EQ(replayed, std::vector<std::string>(recorded.begin(), recorded.begin() + static_cast<long>(replayed.size())));
+    // Every frame up to the copy, nothing after it.
+    const auto frameOf = [](const std::string& line) { return nlohmann::json::parse(line).at("frame").get<int>(); };
+    EXPECT_LE(frameOf(replayed.back()), CRASH_FRAME);
+    EXPECT_GT(frameOf(recorded[replayed.size()]), CRASH_FRAME);
 }
 
 TEST_F(ReplayRun, AReplayOfOtherContentOrAnotherVersionSaysWhatDiffersAndIsNotPlayed) {
