@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/FaultVfs.h"
@@ -178,6 +180,31 @@ TEST_F(PrefsStoreFile, WritesBlockedByAnotherLockAreKeptAndLandOnceItIsFree) {
     EXPECT_TRUE(log.Contains("Coins, Name"));
     EXPECT_EQ(store.State(), PrefsStore::SaveState::Saving);
     EXPECT_EQ(Query(file, "SELECT key, value FROM prefs ORDER BY key"), (Rows{{"Coins", "20"}, {"Name", "x"}}));
+}
+
+// Every key with what a read of it gives, pending writes included: a copy of the save (a run's
+// recording) made from the entries reads alike.
+TEST_F(PrefsStoreFile, EntriesListWhatReadsGiveInKeyOrder) {
+    test::FaultVfs vfs;
+    PrefsStore store(file);
+    ASSERT_TRUE(store.SetInt("Coins", 10));
+    ASSERT_TRUE(store.SetFloat("Volume", 0.5f));
+    ASSERT_TRUE(store.SetString("Name", "x"));
+    ASSERT_TRUE(store.SetInt("Gone", 1));
+    Query(file, "INSERT INTO prefs VALUES('wide', 4294967296), ('blob', x'00ff'), ('real seven', 7.0)");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        EXPECT_FALSE(store.SetInt("Coins", 20));
+        EXPECT_FALSE(store.DeleteKey("Gone"));
+    }
+    const std::vector<std::pair<std::string, PrefsValue>> expected{
+        {"Coins", std::int32_t{20}}, {"Name", std::string("x")}, {"Volume", 0.5f}, {"real seven", 7.0f}};
+    EXPECT_EQ(store.Entries(), expected);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 TEST(PrefsStoreInMemory, WorksAndTouchesNoFile) {
