@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -11,7 +12,18 @@
 
 namespace cf {
 
+namespace {
+
+// Far beyond a day of play (a busy hour is a few megabytes); a larger file is no recording.
+constexpr std::uintmax_t MAX_FILE_BYTES = 512ull * 1024 * 1024;
+
+}  // namespace
+
 std::variant<ReplayRecording, std::string> ReplayFile::Load(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > MAX_FILE_BYTES)
+        return fmt::format("{}: {} bytes is more than the {} a recording may have", path.string(), size, MAX_FILE_BYTES);
     std::ifstream in(path, std::ios::binary);
     if (!in) return fmt::format("{}: can't be read", path.string());
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -58,6 +58,10 @@ TEST(ReplayCommandLine, AScriptedWindowRunReplaysHeadlessWithTheSameEventLog) {
 
 TEST(ReplayCommandLine, RefusesChoicesTheRecordingMakesOrCantHold) {
     const testing::TempDir dir;
+    // A file far larger than any recording, without the disk it would take.
+    const std::filesystem::path huge = dir.Path() / "huge.cfreplay";
+    std::ofstream(huge).put('C');
+    std::filesystem::resize_file(huge, 600ull * 1024 * 1024);
     struct Case {
         std::vector<std::string> Args;
         const char* Message;
@@ -68,6 +72,7 @@ TEST(ReplayCommandLine, RefusesChoicesTheRecordingMakesOrCantHold) {
         {{"--replay", "x.cfreplay", "--seed", "3"}, "--seed excludes --replay"},
         {{"--replay", "x.cfreplay", "--lang", "zh"}, "--lang excludes --replay"},
         {{"--headless", "--replay", (dir.Path() / "missing.cfreplay").string()}, "missing.cfreplay: can't be read"},
+        {{"--headless", "--replay", huge.string()}, "huge.cfreplay: 629145600 bytes is more than the 536870912"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Message);
