@@ -338,7 +338,9 @@ void ReadEvents(Reader& in, ReplayRecording& recording) {
     std::uint64_t frame = recording.Events.empty() ? 0 : recording.Events.back().Frame;
     for (std::uint64_t i = 0; i < count && in.Ok(); ++i) {
         const std::uint64_t previous = frame;
-        frame = in.Whole("an event's frame", 0, MAX_FRAME);
+        // The block's first event gives its frame, each later one the frames since the one before.
+        frame = i == 0 ? in.Whole("an event's frame", 0, MAX_FRAME)
+                       : previous + in.Whole("an event's frame step", 0, MAX_FRAME - previous);
         if (in.Ok() && frame < previous)
             in.Fail(fmt::format("event {} of the block is at frame {}, before frame {} (events out of frame order)", i,
                                 frame, previous));
@@ -405,8 +407,11 @@ std::string EventsBlock(std::uint64_t coveredFrame, std::span<const ReplayEvent>
     Writer out;
     out.Whole(coveredFrame);
     out.Whole(events.size());
+    std::uint64_t previous = 0;
     for (const ReplayEvent& event : events) {
-        out.Whole(event.Frame);
+        // Frames only go forward: a step is a byte where a whole frame count would take three.
+        out.Whole(&event == events.data() ? event.Frame : event.Frame - std::min(previous, event.Frame));
+        previous = event.Frame;
         if (const auto* input = std::get_if<InputEvent>(&event.What)) {
             WriteInput(out, *input);
         } else if (const auto* clock = std::get_if<WallClockSample>(&event.What)) {

@@ -134,7 +134,7 @@ TEST(ReplayFormat, RefusesMalformedAndTamperedFilesNamingTheFileAndWhere) {
     flipped[firstEvents + 12] ^= 0x20;
     std::string otherFormat = good;
     otherFormat[8] = 9;
-    const std::vector<ReplayEvent> backwards{{5, InputEvent::QuitRequest()}, {3, InputEvent::QuitRequest()}};
+    const std::vector<ReplayEvent> early{{5, InputEvent::QuitRequest()}};
     const std::vector<ReplayEvent> late{{3, InputEvent::QuitRequest()}};
     std::string badHeader = ReplayFormat::HeaderBlock(SampleHeader());
     // The width lies after the version's text, the hash and the seed: make it 0 and mend the checksum.
@@ -159,7 +159,10 @@ TEST(ReplayFormat, RefusesMalformedAndTamperedFilesNamingTheFileAndWhere) {
         {"no header", ReplayFormat::FileStart() + ReplayFormat::EndBlock(1), {"block 1", "header block must come first"}},
         {"only the signature", ReplayFormat::FileStart(), {"no header block"}},
         {"two headers", start + ReplayFormat::HeaderBlock(SampleHeader()), {"block 2", "second header"}},
-        {"events out of order", start + ReplayFormat::EventsBlock(9, backwards), {"block 2", "out of frame order"}},
+        {"events out of order", start + ReplayFormat::EventsBlock(5, early) + ReplayFormat::EventsBlock(9, late),
+         {"block 3", "at frame 3, before frame 5 (events out of frame order)"}},
+        {"a frame step beyond the last frame", start + ReplayFormat::Block('E', std::string("\x0A\x02\x05\x08") + std::string(9, '\xFF') + "\x01\x08"),
+         {"an event's frame step", "out of range"}},
         {"blocks out of order", start + ReplayFormat::EventsBlock(9, {}) + ReplayFormat::EventsBlock(4, late),
          {"block 3", "blocks out of frame order"}},
         {"an event past its block", start + ReplayFormat::EventsBlock(2, late), {"past the 2 the block covers"}},
