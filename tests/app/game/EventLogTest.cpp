@@ -364,6 +364,39 @@ TEST(EventLogTest, LootFoundByThePlayerIsWrittenWithItsCoins) {
     EXPECT_EQ(Find(lines, {{"event", "loot_opened"}}, loot + 1), std::string::npos);
 }
 
+// Each bonus is written as it is offered and once as it goes, taken or expired, with its kind,
+// its cell and whether it is a trait: the growth 20 s in, taken by a tap on its cell, and the
+// next one 30 s later, left to expire.
+TEST(EventLogTest, BonusesAreWrittenAsTheyAreOfferedTakenAndExpire) {
+    LoggedGame world({.Adverts = true, .Levels = "flow_bonus_levels.json"});
+    world.StartLogged();
+    ASSERT_EQ(world.State(), "GameState");
+    world.RunFor(20.1);
+    world.Tap(world.ScreenPoint(world.Cell("home")));
+    world.WatchAdvert();
+    world.RunFor(41.0);
+    const std::vector<json> lines = world.Written();
+    const json growth = {{"kind", "Multiply"}, {"cell", "home"}, {"trait", false}};
+    const auto line = [&growth](const char* event) {
+        json fields = growth;
+        fields["event"] = event;
+        return fields;
+    };
+    const std::size_t offered = Find(lines, line("bonus_spawned"));
+    const std::size_t taken = Find(lines, line("bonus_taken"));
+    ASSERT_NE(taken, std::string::npos);
+    EXPECT_LT(offered, taken);
+    EXPECT_LT(Find(lines, {{"event", "advert_outcome"}, {"place", "buff_rwdx"}, {"outcome", "shown"}}), taken);
+    const std::size_t again = Find(lines, line("bonus_spawned"), offered + 1);
+    ASSERT_NE(again, std::string::npos);
+    EXPECT_GT(again, taken);
+    const std::size_t expired = Find(lines, line("bonus_expired"));
+    ASSERT_NE(expired, std::string::npos);
+    EXPECT_GT(expired, again);
+    EXPECT_EQ(Find(lines, {{"event", "bonus_taken"}}, taken + 1), std::string::npos) << "taken once";
+    EXPECT_EQ(Find(lines, {{"event", "bonus_expired"}}, expired + 1), std::string::npos) << "expired once";
+}
+
 class SilentTurns final : public ITurnAnalytics {
 public:
     void TrackTurn(bool, float) override {}
