@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "game/economy/RestartButtonUI.h"
 #include "game/economy/RestartMenuUI.h"
 #include "game/frontend/hud/AdOverlayUI.h"
+#include "game/frontend/services/ExitView.h"
 #include "game/map/presentation/BonusFigure.h"
 #include "game/units/BattleEvents.h"
 #include "game/units/MutantUnit.h"
@@ -246,6 +248,7 @@ TEST(BonusFlowTest, GrowthAddsItsUnitsToThePlayersStrongestStack) {
     EXPECT_FALSE(world.game->HeadsUpDisplay().AdOverlay->IsShowing());
     world.TakeByTappingItsCell();
     EXPECT_EQ(world.Power("home"), 35);
+    EXPECT_EQ(std::count(world.feedback.Sounds.begin(), world.feedback.Sounds.end(), "game_evolve"), 1);
 }
 
 TEST(BonusFlowTest, GrowthGoesWhenThePlayerLosesItsCell) {
@@ -308,6 +311,7 @@ struct GlobalKindCase {
     json Candidate;
     double EnemyGrowth;  // seconds between the enemy's growth ticks
     double Lasts;        // real seconds the effect lasts once taken
+    const char* Sound;   // the clip it plays as it is taken
     std::function<void(BonusWorld&)> WhileOn;
     std::function<void(BonusWorld&)> Ended;
 };
@@ -351,6 +355,7 @@ TEST_P(GlobalKindTaken, ThroughTheWindowActsOnTheCellsUntilItEnds) {
     EXPECT_EQ(world.Count(BonusWorld::Fate::Taken), 1);
     EXPECT_EQ(world.Count(BonusWorld::Fate::Expired), 0);
     EXPECT_EQ(design.size(), 1u) << "one analytics event";
+    EXPECT_EQ(std::count(world.feedback.Sounds.begin(), world.feedback.Sounds.end(), c.Sound), 1);
     {
         SCOPED_TRACE("while it lasts");
         c.WhileOn(world);
@@ -371,6 +376,7 @@ const std::vector<GlobalKindCase> GLOBAL_KINDS = {
      {{"type", "Boost"}, {"enemyPowerAdvantageFactor", 1.5}, {"bonusDuration", 8.0}, {"boostFactor", 0.5}},
      500.0,
      8.0,
+     "game_boost",
      [](BonusWorld& world) {
          EXPECT_FLOAT_EQ(world.Cell("home").GrowthInterval(), 250.0f) << "the player's cells grow twice as fast";
          EXPECT_FLOAT_EQ(world.Cell("spare").GrowthInterval(), 250.0f);
@@ -387,6 +393,7 @@ const std::vector<GlobalKindCase> GLOBAL_KINDS = {
      {{"type", "Freeze"}, {"enemyPowerAdvantageFactor", 1.5}, {"bonusDuration", 8.0}},
      1.0,
      8.0,
+     "game_freeze",
      [](BonusWorld& world) {
          for (const char* enemy : {"camp", "fort"}) {
              SCOPED_TRACE(enemy);
@@ -412,6 +419,7 @@ const std::vector<GlobalKindCase> GLOBAL_KINDS = {
      {{"type", "Poison"}, {"enemyPowerAdvantageFactor", 1.5}, {"enemyPowerDecreaseFactor", 0.5}},
      500.0,
      PoisonBonusView::CLOUD_SECONDS,
+     "game_poison",
      [](BonusWorld& world) {
          EXPECT_EQ(world.Power("camp"), 30);
          EXPECT_EQ(world.Power("fort"), 15);
@@ -426,6 +434,25 @@ const std::vector<GlobalKindCase> GLOBAL_KINDS = {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GlobalKindTaken, ::testing::ValuesIn(GLOBAL_KINDS),
                          [](const auto& test) { return std::string(test.param.Name); });
+
+// A freeze lasts its seconds of real time: with the game paused under the exit panel it still
+// ends on time, and the enemy's cells thaw.
+TEST(BonusFlowTest, AFreezeRunsOutOnRealTimeWhileTheGameIsPaused) {
+    BonusWorld world(Schedule({FREEZE_FOR_8}), 60, 30);
+    ScopedValue rules(DVR::RW_INTERVAL_MOD, 100.0);
+    world.RunFor(20.1);
+    world.TakeThroughTheWindow();
+    ASSERT_FALSE(world.Cell("camp").CanAttack);
+    world.Events().InjectKey("Escape");
+    world.Frame();
+    ASSERT_EQ(world.Clocks().TimeScale(), 0.0f) << "the exit panel pauses the game";
+    const double gameTime = world.Clocks().Now(Clock::Game);
+    world.RunFor(8.0);
+    EXPECT_EQ(world.Clocks().Now(Clock::Game), gameTime);
+    EXPECT_TRUE(world.Cell("camp").CanAttack);
+    EXPECT_EQ(OnCell<FreezeFieldVFX>(world.Cell("camp")), nullptr);
+    world.Tap(world.game->Exit().CancelButton());
+}
 
 // A freeze holds the enemy's turns and counter-attacks, not its stacks: an attacked frozen cell
 // still dodges to a neighbour.

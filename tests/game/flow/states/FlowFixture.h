@@ -191,7 +191,7 @@ public:
     BattlePalette battle;
     EconomySettings economy;
     PlayerMutantsStorage skins{Skins(options)};
-    NullBattleFeedback feedback;
+    RecordingFeedback feedback;  // the battle's sounds and vibrations, as played
     NetworkReachability network{options.Offline};
     std::unique_ptr<GameServices> game;
     std::vector<std::string> entered;  // every state entered, by class name
