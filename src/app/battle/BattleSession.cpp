@@ -45,10 +45,10 @@ BattleSession::BattleSession(Runtime& runtime, const GameContent& content, int l
     _builder.AddPartsBuilder(_enemies);
     for (ILevelPartsBuilder* parts : _hooks.PartsBuilders) _builder.AddPartsBuilder(*parts);
     if (_hooks.Bonuses) {
-        const BonusServices bonuses{runtime.GetTime(),     runtime.GetScheduler(), runtime.Tweens(),
-                                    runtime.Updates(),     runtime.GetRandom(),    _customer,
-                                    _services.Feedback,    _events};
-        _bonuses = std::make_unique<BattleBonuses>(bonuses, runtime.GetTime(), _builder, _selector, _storage, _hooks.ContentDir);
+        const BonusServices bonuses{runtime.GetTime(), runtime.GetScheduler(), runtime.Tweens(), runtime.Updates(),
+                                    runtime.GetRandom(), _customer, _services.Feedback, _events};
+        _bonuses = std::make_unique<BattleBonuses>(bonuses, runtime.GetTime(), _builder, _selector, _storage,
+                                                   _hooks.ContentDir);
         _bonusCount = _events.BonusesTaken().Subscribe([this](const BonusTaken&) { ++_bonusesTaken; });
     }
     _builder.SetColorsScheme(_hooks.Colors);

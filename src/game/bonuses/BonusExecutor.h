@@ -17,9 +17,10 @@ class LevelBonuses;
 
 // Connects each level's bonus schedule to the player's taps, the bonus window, the rewarded
 // video and analytics: a tapped bonus (its banner, its cell, the window's button) asks for a
-// rewarded video ("buff_rwdx" for growth, "Bonus" for the others) and is activated, and tracked,
-// once the video was watched; a failed or missing video leaves it on offer. What becomes of each
-// bonus is announced by its level's schedule (LevelBonuses) on the battle's events.
+// rewarded video (placement buff_rwdx for growth, Bonus, "mission_rwdx", for the others) and is
+// taken, and tracked, once the video was watched; a failed or missing video leaves it on offer.
+// What becomes of each bonus is announced by its level's schedule (LevelBonuses) on the battle's
+// events.
 //
 // Lifetime: one for the game, held by the advert facade. The selector, the analytics and the
 // window must outlive it; the subscriptions to a level's schedule end with that level.
