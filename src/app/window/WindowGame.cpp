@@ -22,6 +22,7 @@
 #include "game/economy/ShopSkinUnit.h"
 #include "game/control/TutorialUI.h"
 #include "game/flow/DVR.h"
+#include "game/flow/GameStorage.h"
 #include "game/flow/states/GameQualityBootstrap.h"
 #include "game/frontend/services/DebugOverlay.h"
 #include "game/flow/states/GameServices.h"
@@ -170,6 +171,7 @@ void WindowGame::StartGame() {
     _notifications->Process();
     _loadingAds.PassOn();
     _frame.Add(_game->Context().GameQuality.Outliner().Subscribe([this](bool on) { _view.SetOutlineEnabled(on); }));
+    FollowSettings();
     _gameTime = std::make_unique<GameTimeController>(
         _runtime.GetTime(), _runtime.GetScheduler(), _prefs, _settings.Time,
         _settings.Clocks.LocalNow ? _settings.Clocks.LocalNow : &GameTimeController::DeviceLocalNow,
@@ -178,6 +180,16 @@ void WindowGame::StartGame() {
     _gameTime->Start();
     if (std::unique_ptr<IPlayerBot> bot = BotFor(_settings.Bot, _composition.Content().Bots, _runtime.Seed()))
         _bot = std::make_unique<FlowBot>(_runtime, *_game, std::move(bot));
+}
+
+// The player's drawing settings: the team markers, and the outcome preview, whose default
+// follows the level.
+void WindowGame::FollowSettings() {
+    GameStorage& storage = _game->Storage();
+    _frame.Add(storage.TeamMarkers.Subscribe([this](const bool& shown) { _view.SetTeamMarkers(shown); }));
+    auto preview = [this, &storage](const std::int32_t&) { _view.SetOutcomePreview(storage.OutcomePreviewShown()); };
+    _frame.Add(storage.OutcomePreview.Subscribe(preview));
+    _frame.Add(storage.LevelIndex.Subscribe(preview));
 }
 
 // The shop's preview stack is drawn with the battle's views, and its look changes with a burst.

@@ -96,6 +96,7 @@ private:
     void ShowLoadingScreen();
     void StartGame();
     void ShowShopPreview();
+    void FollowSettings();
     void FollowScreen();
     void Draw(Renderer& renderer);
 

@@ -26,6 +26,7 @@ void GameStorage::ValidateProperties() {
     ValidateCounters();
     ValidateLevelIndex();
     ValidateSkins();
+    ValidatePreviewChoice();
 }
 
 // Coins and the level index only ever grow from 0; a negative one comes from a save written by
@@ -45,6 +46,28 @@ void GameStorage::ValidateLevelIndex() {
     if (!(startLevel > static_cast<double>(LevelIndex.Value()))) return;
     const double truncated = std::min(std::trunc(startLevel), static_cast<double>(std::numeric_limits<std::int32_t>::max()));
     LevelIndex.SetValue(static_cast<std::int32_t>(truncated));
+}
+
+bool GameStorage::OutcomePreviewShown() const {
+    switch (static_cast<PreviewChoice>(OutcomePreview.Value())) {
+        case PreviewChoice::On: return true;
+        case PreviewChoice::Off: return false;
+        case PreviewChoice::Unset: break;
+    }
+    return LevelIndex.Value() < PREVIEW_LEVELS;
+}
+
+void GameStorage::ToggleOutcomePreview() {
+    OutcomePreview.SetValue(static_cast<std::int32_t>(OutcomePreviewShown() ? PreviewChoice::Off : PreviewChoice::On));
+}
+
+void GameStorage::ValidatePreviewChoice() {
+    const std::int32_t stored = OutcomePreview.Value();
+    if (stored >= static_cast<std::int32_t>(PreviewChoice::Unset) && stored <= static_cast<std::int32_t>(PreviewChoice::Off))
+        return;
+    Log::Warningf("The stored '{}' is {}, not 0 (unset), 1 (on) or 2 (off); it is unset", OutcomePreview.PropertyName(),
+                  stored);
+    OutcomePreview.SetValue(static_cast<std::int32_t>(PreviewChoice::Unset));
 }
 
 void GameStorage::ValidateSkins() {

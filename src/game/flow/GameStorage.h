@@ -26,6 +26,13 @@ public:
 // The authored clock is the property's own clock type.
 static_assert(std::is_same_v<decltype(GameStorageAuthoring::UtcNow), StoragePropertyDateTime::Clock>);
 
+// The player's choice about the outcome preview on the attack arrow.
+enum class PreviewChoice : std::int32_t {
+    Unset = 0,  // never switched: shown during the first PREVIEW_LEVELS levels only
+    On = 1,
+    Off = 2,
+};
+
 // The game's saved state. Each field is saved under its upper-cased name ("LEVELINDEX") and
 // written through on every change; the field order is the load order and the save format.
 //
@@ -57,6 +64,19 @@ public:
                      _authoring.UpgradeLevels.Mode);
     CF_STORAGE_FIELD(SkinsProperty, Skins, _authoring.Skins.Value, _authoring.Skins.Mode);
     CF_STORAGE_FIELD(StoragePropertyDateTime, LastSession, _authoring.LastSessionMode, _authoring.UtcNow);
+    // Settings added after the first release: saves without them load the defaults.
+    CF_STORAGE_FIELD(StoragePropertyInt, OutcomePreview, _authoring.OutcomePreview.Value,
+                     _authoring.OutcomePreview.Mode);
+    // Team shapes and the palette for colour vision deficiencies.
+    CF_STORAGE_FIELD(StoragePropertyBool, TeamMarkers, _authoring.TeamMarkers.Value, _authoring.TeamMarkers.Mode);
+
+    // Levels (counted from the first) during which the outcome preview shows until the player
+    // switches it.
+    static constexpr std::int32_t PREVIEW_LEVELS = 10;
+    // Whether the outcome preview shows on the stored level: the player's choice once made.
+    bool OutcomePreviewShown() const;
+    // The settings switch: the opposite of what shows now, kept from then on at every level.
+    void ToggleOutcomePreview();
 
     // The stored level of `type`; 0 when the player never bought it.
     int UpgradeLevel(UpgradeType type) const;
@@ -68,6 +88,8 @@ public:
     void ValidateLevelIndex();
     // Gives a player without skins the default skin 0.
     void ValidateSkins();
+    // A stored preview choice that is none of PreviewChoice is forgotten, with a warning.
+    void ValidatePreviewChoice();
 
 protected:
     void ValidateProperties() override;

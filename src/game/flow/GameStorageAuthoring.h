@@ -43,6 +43,8 @@ struct GameStorageAuthoring {
     AuthoredValue<bool> NoAds{false};
     AuthoredValue<UpgradeLevelDictionary> UpgradeLevels{};
     AuthoredValue<SkinsList> Skins{};
+    AuthoredValue<std::int32_t> OutcomePreview{0};  // a PreviewChoice
+    AuthoredValue<bool> TeamMarkers{false};
     StorageMode LastSessionMode = StorageMode::Persistent;
     // The current UTC time for LastSession; the device clock unless a test gives another.
     std::function<std::chrono::system_clock::time_point()> UtcNow = [] { return std::chrono::system_clock::now(); };

@@ -60,6 +60,8 @@ TEST(GameStorage, EveryFieldIsSavedUnderItsKeyInItsEncoding) {
         storage.UpgradeLevels.SetValue(UpgradeType::TroopsGrowth, 1);
         storage.Skins.Add(4);
         storage.Skins.Add(2);
+        storage.OutcomePreview.SetValue(2);
+        storage.TeamMarkers.SetValue(true);
     }
     EXPECT_EQ(test::Query(folder / "prefs.db", "SELECT key, typeof(value), value FROM prefs ORDER BY key"),
               (test::Rows{
@@ -68,11 +70,13 @@ TEST(GameStorage, EveryFieldIsSavedUnderItsKeyInItsEncoding) {
                   {"LASTSESSION", "text", "2025-03-09 22:04:05Z"},
                   {"LEVELINDEX", "integer", "4"},
                   {"NOADS", "integer", "1"},
+                  {"OUTCOMEPREVIEW", "integer", "2"},
                   {"RATEUSSHOWED", "integer", "1"},
                   {"RESTARTGROWFACTOR", "integer", "2"},
                   {"SKININDEX", "integer", "3"},
                   {"SKINS", "text", R"({"_list":[0,4,2]})"},
                   {"SOUND", "integer", "1"},
+                  {"TEAMMARKERS", "integer", "1"},
                   {"UPGRADELEVELS", "text", R"({"keyData":[0,1],"valueData":[3,1]})"},
                   {"VIBRO", "integer", "0"},
                   {"WINSTREAK", "integer", "5"},
@@ -86,6 +90,38 @@ TEST(GameStorage, EveryFieldIsSavedUnderItsKeyInItsEncoding) {
     EXPECT_EQ(again.UpgradeLevel(UpgradeType::PowerStart), 3);
     EXPECT_EQ(again.UpgradeLevel(UpgradeType::PerksFreq), 0);
     EXPECT_EQ(again.Skins.List(), (std::vector<int>{0, 4, 2}));
+}
+
+TEST(GameStorage, ThePreviewShowsOnTheFirstTenLevelsUntilThePlayerSwitchesIt) {
+    struct Case {
+        std::int32_t Stored;  // -1: no key, a save from before the setting
+        std::int32_t LevelIndex;
+        bool Shown;
+        bool ShownAfterToggle;  // at the same level
+        bool ShownLaterOn;      // after the toggle, at level index 25
+    };
+    const std::vector<Case> cases{
+        {-1, 0, true, false, false},  {-1, 9, true, false, false},  {-1, 10, false, true, true},
+        {1, 25, true, false, false},  {2, 3, false, true, true},    {0, 9, true, false, false},
+        {7, 4, true, false, false},   {-3, 12, false, true, true},  // out of range: unset
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.Stored << " at level index " << c.LevelIndex);
+        test::TempFolder folder;
+        PrefsStore prefs(folder / "prefs.db");
+        ASSERT_TRUE(prefs.SetInt("LEVELINDEX", c.LevelIndex));
+        if (c.Stored != -1) {
+            ASSERT_TRUE(prefs.SetInt("OUTCOMEPREVIEW", c.Stored));
+        }
+        GameStorage storage;
+        storage.Load(prefs);
+        EXPECT_EQ(storage.OutcomePreviewShown(), c.Shown);
+        storage.ToggleOutcomePreview();
+        EXPECT_EQ(storage.OutcomePreviewShown(), c.ShownAfterToggle);
+        storage.LevelIndex.SetValue(25);
+        EXPECT_EQ(storage.OutcomePreviewShown(), c.ShownLaterOn);
+        EXPECT_FALSE(storage.TeamMarkers.Value());
+    }
 }
 
 TEST(GameStorage, AFirstRunGetsTheDefaultSkinAndTheRemoteStartLevel) {

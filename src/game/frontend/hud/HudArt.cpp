@@ -142,6 +142,33 @@ UiImage::Painter Phone(Color body, Color screen) {
     };
 }
 
+UiImage::Painter PreviewArrow(Color color) {
+    return [color](UiPainter& painter) {
+        const float s = Side(painter);
+        const float thickness = 0.1f * s;
+        const glm::vec2 from{-0.36f * s, -0.3f * s};
+        const glm::vec2 tip{0.18f * s, 0.06f * s};
+        painter.DrawLine(from, tip - glm::vec2(0.08f, 0.055f) * s, thickness, color);
+        const std::array<glm::vec2, 3> head{tip + glm::vec2(0.1f, 0.07f) * s, tip + glm::vec2(-0.16f, 0.02f) * s,
+                                            tip + glm::vec2(0.02f, -0.17f) * s};
+        painter.FillPolygon(head, color);
+        const glm::vec2 plus{0.2f * s, 0.33f * s};
+        painter.DrawLine(plus - glm::vec2(0.13f * s, 0.0f), plus + glm::vec2(0.13f * s, 0.0f), thickness * 0.8f, color);
+        painter.DrawLine(plus - glm::vec2(0.0f, 0.13f * s), plus + glm::vec2(0.0f, 0.13f * s), thickness * 0.8f, color);
+    };
+}
+
+UiImage::Painter Shapes(Color color) {
+    return [color](UiPainter& painter) {
+        const float s = Side(painter);
+        painter.FillEllipse({-0.24f * s, 0.2f * s}, glm::vec2(0.16f * s), color);
+        const std::array<glm::vec2, 3> triangle{glm::vec2(0.24f, 0.38f) * s, glm::vec2(0.42f, 0.06f) * s,
+                                                glm::vec2(0.06f, 0.06f) * s};
+        painter.FillPolygon(triangle, color);
+        FillRounded(painter, glm::vec2(-0.15f, -0.44f) * s, glm::vec2(0.3f, 0.3f) * s, 0.03f * s, color);
+    };
+}
+
 UiImage::Painter Coin(const HudPalette& palette) {
     return [gold = palette.Gold, dark = palette.GoldDark, light = palette.GoldLight](UiPainter& painter) {
         const float r = Side(painter) * 0.5f;

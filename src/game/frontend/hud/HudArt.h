@@ -35,6 +35,10 @@ UiImage::Painter Speaker(Color color);
 UiImage::Painter Note(Color color);
 // A phone with a screen and vibration marks on both sides.
 UiImage::Painter Phone(Color body, Color screen);
+// An arrow with a plus over its head: the outcome preview's switch.
+UiImage::Painter PreviewArrow(Color color);
+// A dot, a triangle and a square: the team markers' switch.
+UiImage::Painter Shapes(Color color);
 // A gold coin with a star.
 UiImage::Painter Coin(const HudPalette& palette);
 // A diagonal cross with an outline: an option switched off, or a close button's mark.

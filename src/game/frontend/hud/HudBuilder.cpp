@@ -16,6 +16,7 @@
 #include "game/frontend/hud/MainCanvas.h"
 #include "game/frontend/hud/MenuBuilder.h"
 #include "game/frontend/hud/TapToStartUI.h"
+#include "game/flow/GameStorage.h"
 #include "game/frontend/localization/LocalizationString.h"
 #include "game/units/presentation/UnitsBalanceBarBuilder.h"
 #include "game/units/presentation/UnitsBalanceBarUI.h"
@@ -67,6 +68,8 @@ UnitsBalanceBarUI& BalanceBar(SceneObject& layer, const HudDependencies& d) {
     UnitsBalanceBarUI& bar = UnitsBalanceBarBuilder::Build(layer, d.Colors, d.Services.Timers, look);
     UiRect& rect = UiRect::On(bar.Owner());
     rect.Place({0.5f, 1.0f}, {620.0f, 34.0f}, {0.0f, -166.0f});
+    d.Storage.TeamMarkers.Subscribe([&bar](const bool& shown) { bar.SetTeamMarkers(shown); })
+        .AddTo(bar.Owner().GetLifetime());
     // The start-up state calls Init, which starts the bar's recount.
     return bar;
 }

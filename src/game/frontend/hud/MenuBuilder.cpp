@@ -22,13 +22,15 @@ namespace {
 
 using namespace HudWidgets;
 
-constexpr glm::vec2 WINDOW_SIZE{580.0f, 790.0f};
 constexpr glm::vec2 TOGGLE_SIZE{140.0f, 140.0f};
 constexpr float TOGGLE_SPACING = 172.0f;
 constexpr float TOGGLE_ROW = -215.0f;  // from the panel's top
+constexpr float TOGGLE_ROW_STEP = 235.0f;  // down to the second row of toggles
+constexpr glm::vec2 WINDOW_SIZE{580.0f, 790.0f + TOGGLE_ROW_STEP};
 constexpr glm::vec2 LINK_SIZE{420.0f, 78.0f};
 constexpr glm::vec2 OK_SIZE{300.0f, 100.0f};
-constexpr float USER_AGREEMENT_ROW = -515.0f;
+constexpr float PRIVACY_ROW = -420.0f - TOGGLE_ROW_STEP;
+constexpr float USER_AGREEMENT_ROW = -515.0f - TOGGLE_ROW_STEP;
 constexpr float OK_BELOW_LAST_ROW = 150.0f;
 constexpr float LINK_STEP = 95.0f;     // what the more-games button adds
 constexpr float CONTACT_STEP = 75.0f;  // what the customer-service line adds
@@ -40,17 +42,20 @@ HudArt::PanelLook ButtonLook(Color face, Color edge, Color shadow, float radius)
             .ShadowDrop = 5.0f};
 }
 
-// A toggle with its icon, its cross and its name under it.
-MenuBarButtonUI& Toggle(SceneObject& main, const std::string& name, float x, UiImage::Painter icon,
+// A toggle with its icon, its cross and its name under it, at `place`: x in canvas units from the
+// middle, y the row (0 the first).
+MenuBarButtonUI& Toggle(SceneObject& main, const std::string& name, glm::vec2 place, UiImage::Painter icon,
                         const std::string& labelKey, const HudDependencies& d) {
     const HudPalette& p = d.Settings.Palette;
-    SceneObject& object = Placed(main, name, {0.5f, 1.0f}, TOGGLE_SIZE, {x, TOGGLE_ROW});
+    const float x = place.x;
+    const float y = TOGGLE_ROW - place.y * TOGGLE_ROW_STEP;
+    SceneObject& object = Placed(main, name, {0.5f, 1.0f}, TOGGLE_SIZE, {x, y});
     UiButton& button = Button(object, HudArt::Panel(ButtonLook(p.Accent, p.AccentDark, p.Shadow, 36.0f)));
     SceneObject& iconObject = Placed(object, "Icon", {0.5f, 0.5f}, {84.0f, 84.0f}, {0.0f, 5.0f});
     Painted(iconObject, std::move(icon));
     SceneObject& cross = Placed(object, "Cross", {0.5f, 0.5f}, {104.0f, 104.0f}, {0.0f, 5.0f});
     Painted(cross, HudArt::Cross(p.Cross, p.Panel));
-    SceneObject& label = Placed(main, name + "Label", {0.5f, 1.0f}, {168.0f, 44.0f}, {x, TOGGLE_ROW - 108.0f});
+    SceneObject& label = Placed(main, name + "Label", {0.5f, 1.0f}, {168.0f, 44.0f}, {x, y - 108.0f});
     LocalizedLabel(label, labelKey, 30.0f, p.Ink);
     return object.AddComponent<MenuBarButtonUI>(button, cross, d.Services.Tweens);
 }
@@ -116,15 +121,20 @@ MenuSettingsWindowUI& MenuBuilder::BuildSettingsWindow(SceneObject& layer, const
             true);
     Header(main, d);
 
-    MenuBarButtonUI& sound = Toggle(main, "Sound", -TOGGLE_SPACING, HudArt::Speaker(p.TextLight), "settings_sound", d);
-    MenuBarButtonUI& music = Toggle(main, "Music", 0.0f, HudArt::Note(p.TextLight), "settings_music", d);
-    MenuBarButtonUI& vibro =
-        Toggle(main, "Vibration", TOGGLE_SPACING, HudArt::Phone(p.TextLight, p.Accent), "settings_vibration", d);
+    MenuBarButtonUI& sound =
+        Toggle(main, "Sound", {-TOGGLE_SPACING, 0.0f}, HudArt::Speaker(p.TextLight), "settings_sound", d);
+    MenuBarButtonUI& music = Toggle(main, "Music", {0.0f, 0.0f}, HudArt::Note(p.TextLight), "settings_music", d);
+    MenuBarButtonUI& vibro = Toggle(main, "Vibration", {TOGGLE_SPACING, 0.0f}, HudArt::Phone(p.TextLight, p.Accent),
+                                    "settings_vibration", d);
+    MenuBarButtonUI& preview = Toggle(main, "Preview", {-TOGGLE_SPACING * 0.5f, 1.0f},
+                                      HudArt::PreviewArrow(p.TextLight), "settings_preview", d);
+    MenuBarButtonUI& markers =
+        Toggle(main, "Markers", {TOGGLE_SPACING * 0.5f, 1.0f}, HudArt::Shapes(p.TextLight), "settings_markers", d);
 
     const HudArt::PanelLook link{.Face = Color::FromHex(0xEEF3FF), .Edge = p.PanelEdge, .Shadow = Colors::Transparent,
                                  .Radius = 39.0f, .Depth = 6.0f, .ShadowSpread = 0.0f, .ShadowDrop = 0.0f,
                                  .Sheen = Colors::Transparent};
-    UiButton& privacy = TextButton(main, "PrivacyPolicy", LINK_SIZE, -420.0f, link, "settings_privacy_policy", 30.0f,
+    UiButton& privacy = TextButton(main, "PrivacyPolicy", LINK_SIZE, PRIVACY_ROW, link, "settings_privacy_policy", 30.0f,
                                    p.AccentDark);
     UiButton& user = TextButton(main, "UserAgreement", LINK_SIZE, USER_AGREEMENT_ROW, link, "settings_user_agreement",
                                 30.0f, p.AccentDark);
@@ -135,7 +145,7 @@ MenuSettingsWindowUI& MenuBuilder::BuildSettingsWindow(SceneObject& layer, const
                               4.0f, p.ConfirmDark);
 
     MenuSettingsWindowUI& settings = window.AddComponent<MenuSettingsWindowUI>(
-        MenuSettingsParts{vibro, sound, music, privacy, user, ok, main, group}, d.Storage, d.Core, d.Ads,
+        MenuSettingsParts{vibro, sound, music, preview, markers, privacy, user, ok, main, group}, d.Storage, d.Core, d.Ads,
         d.Services.Tweens);
     window.SetActive(false);
     return settings;

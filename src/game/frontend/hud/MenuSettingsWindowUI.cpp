@@ -20,6 +20,8 @@ MenuSettingsWindowUI::MenuSettingsWindowUI(const MenuSettingsParts& parts, GameS
     : _vibroButton(parts.VibroButton),
       _soundButton(parts.SoundButton),
       _musicButton(parts.MusicButton),
+      _previewButton(parts.PreviewButton),
+      _markersButton(parts.MarkersButton),
       _privacyButton(parts.PrivacyButton),
       _userButton(parts.UserButton),
       _okButton(parts.OkButton),
@@ -48,6 +50,14 @@ void MenuSettingsWindowUI::OnAttach() {
             _musicButton.Enabled(AudioMrg::isMusicActive());
         })
         .AddTo(lifetime);
+    _previewButton.Clicked().Subscribe([this](const Unit&) { _gameStorage.ToggleOutcomePreview(); }).AddTo(lifetime);
+    auto preview = [this](const std::int32_t&) { _previewButton.Enabled(_gameStorage.OutcomePreviewShown()); };
+    _gameStorage.OutcomePreview.Subscribe(preview).AddTo(lifetime);
+    _gameStorage.LevelIndex.Subscribe(preview).AddTo(lifetime);
+    _markersButton.Clicked()
+        .Subscribe([this](const Unit&) { _gameStorage.TeamMarkers.SetValue(!_gameStorage.TeamMarkers.Value()); })
+        .AddTo(lifetime);
+    _gameStorage.TeamMarkers.Subscribe([this](const bool& on) { _markersButton.Enabled(on); }).AddTo(lifetime);
     _privacyButton.OnClickAsObservable().Subscribe([this](const Unit&) { _core.OpenPrivacyPolicy(); }).AddTo(lifetime);
     _userButton.OnClickAsObservable().Subscribe([this](const Unit&) { _core.OpenUserAgreementByWeb(); }).AddTo(lifetime);
     _okButton.OnClickAsObservable().Subscribe([this](const Unit&) { Close(); }).AddTo(lifetime);

@@ -20,13 +20,15 @@ namespace Zl {
 class CoreManager;
 }
 
-// What the settings window is made of: the three switches, the two page links, the OK button,
+// What the settings window is made of: the five switches, the two page links, the OK button,
 // the panel that pops in, and the group over the whole window (the dimmed backdrop included)
 // that fades and locks the buttons while the window opens or closes.
 struct MenuSettingsParts {
     MenuBarButtonUI& VibroButton;
     MenuBarButtonUI& SoundButton;
     MenuBarButtonUI& MusicButton;
+    MenuBarButtonUI& PreviewButton;
+    MenuBarButtonUI& MarkersButton;
     UiButton& PrivacyButton;
     UiButton& UserButton;
     UiButton& OkButton;
@@ -34,9 +36,11 @@ struct MenuSettingsParts {
     CanvasGroup& Group;
 };
 
-// The game's settings window: vibration, sound and music switches, the privacy policy and user
-// agreement pages, and OK. Vibration is the stored Vibro flag of the game storage; sound and
-// music are the audio manager's switches.
+// The game's settings window: vibration, sound and music switches, the outcome preview and the
+// team markers, the privacy policy and user agreement pages, and OK. Vibration, the preview and
+// the markers are stored in the game storage (the preview's switch shows whether it shows on
+// the current level, and pressing it makes the player's choice); sound and music are the audio
+// manager's switches.
 //
 // Lifetime: on the window's object, which is inactive while the window is closed; its parts are
 // below it. Subscriptions are tied to the object; the pop tweens run on real time (the window
@@ -57,6 +61,8 @@ public:
     MenuBarButtonUI& VibroButton() const { return _vibroButton; }
     MenuBarButtonUI& SoundButton() const { return _soundButton; }
     MenuBarButtonUI& MusicButton() const { return _musicButton; }
+    MenuBarButtonUI& PreviewButton() const { return _previewButton; }
+    MenuBarButtonUI& MarkersButton() const { return _markersButton; }
     UiButton& PrivacyButton() const { return _privacyButton; }
     UiButton& UserButton() const { return _userButton; }
     UiButton& OkButton() const { return _okButton; }
@@ -73,6 +79,8 @@ private:
     MenuBarButtonUI& _vibroButton;
     MenuBarButtonUI& _soundButton;
     MenuBarButtonUI& _musicButton;
+    MenuBarButtonUI& _previewButton;
+    MenuBarButtonUI& _markersButton;
     UiButton& _privacyButton;
     UiButton& _userButton;
     UiButton& _okButton;

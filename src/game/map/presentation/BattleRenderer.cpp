@@ -13,10 +13,15 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/camera/Camera.h"
 #include "game/control/presentation/ArrowPainter.h"
+#include "game/control/OutcomePreview.h"
+#include "game/control/SelectionData.h"
 #include "game/control/presentation/ArrowsPresenter.h"
+#include "game/map/Level.h"
 #include "game/map/MapCell.h"
 #include "game/map/presentation/BattleDrawStyle.h"
 #include "game/map/presentation/CellPainter.h"
+#include "game/map/presentation/CellsColorsScheme.h"
+#include "game/map/presentation/TeamMarkPainter.h"
 #include "game/map/presentation/ColorBlend.h"
 #include "game/map/presentation/LevelViews.h"
 #include "game/map/presentation/MapCellPresenter.h"
@@ -30,6 +35,7 @@
 #include "game/map/presentation/ScreenProjector.h"
 #include "game/map/presentation/ShapePen.h"
 #include "game/units/MutantUnit.h"
+#include "game/units/UnitDispatcher.h"
 #include "game/units/UnitState.h"
 #include "game/units/presentation/FallenBodies.h"
 #include "game/units/presentation/IMutantBodyLook.h"
@@ -56,6 +62,8 @@ constexpr float BUCKET_HOLD = 3.0f;   // pixels a body may grow or shrink before
 constexpr std::size_t PAINTS_PER_FRAME = 2;
 // New particle sprites a frame paints; the rest are drawn as shapes that frame.
 constexpr std::size_t SMALL_PAINTS_PER_FRAME = 6;
+constexpr float PREVIEW_SIZE = 1.15f;  // of the power label's size
+constexpr float PREVIEW_GAP = 4.0f;    // pixels at the reference width between the preview and the label
 constexpr std::uint32_t NO_TEXT = 0xFFFFFFFFu;  // a label whose number came with its sprite  // bodies' squash comes in steps, one sprite each
 
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.y}; }
@@ -132,7 +140,11 @@ void BattleRenderer::Draw(Renderer& renderer, TextRenderer* text, const Camera& 
     DrawStanding(pen, projector, style);
     _labels.clear();
     _labelCells.clear();
-    if (text && text->HasFont()) DrawLabels(renderer, *text, projector, style);
+    _preview.reset();
+    if (text && text->HasFont()) {
+        DrawLabels(renderer, *text, projector, style);
+        if (_previewShown) DrawOutcomePreview(*text, style);
+    }
     pen.Bind(renderer.Shapes());
     for (const Particle& particle : _particles.Particles()) {
         if (particle.Shape == ParticleShape::Emoji) DrawParticle(pen, projector, particle, style);
@@ -219,7 +231,9 @@ void BattleRenderer::DrawPlinth(ShapePen& pen, const ScreenProjector& projector,
     CellPainter::Plinth plinth = CellPainter::PlinthOf(projector, model);
     if (plinth.Bottom.Depth <= 0.0f) return;
     CellPainter::PaintRing(pen, projector, cell, style);
-    if (!_useSprites) return CellPainter::PaintPlinth(pen, plinth, cell.BaseColor(), cell.AreaColor(), style);
+    const Color base = ShownBase(cell);
+    const std::optional<TeamID> mark = _markers ? std::optional<TeamID>(cell.ShownOwner()) : std::nullopt;
+    if (!_useSprites) return CellPainter::PaintPlinth(pen, plinth, base, ShownArea(cell), style, mark);
     // The cell's shadow comes in its sprite: one copy instead of two, and no shadow pixels
     // blended only to be covered by the plinth.
     ScreenEllipse shadow = CellPainter::Shadow(projector, model.Position(), model.HitRadius());
@@ -240,7 +254,6 @@ void BattleRenderer::DrawPlinth(ShapePen& pen, const ScreenProjector& projector,
                         local.Top.Center.x, local.Top.Center.y, local.Top.Radii.x, local.Top.Radii.y, shadow.Center.x,
                         shadow.Center.y, shadow.Radii.x, shadow.Radii.y, style.Outline})
         key.AddPixels(value);
-    const Color base = cell.BaseColor();
     key.AddColor(base).AddColor(style.Palette.Shadow);
     const Texture* sprite = _sprites.Get(*_target, key.Value(), size, [&](Renderer& into) {
         ShapeBatch& batch = into.Shapes();
@@ -251,9 +264,36 @@ void BattleRenderer::DrawPlinth(ShapePen& pen, const ScreenProjector& projector,
         _spritePen.Bind(batch);
         CellPainter::PaintPlinthBody(_spritePen, local, base, style);
     });
-    if (!sprite) return CellPainter::PaintPlinth(pen, plinth, base, cell.AreaColor(), style);
+    const Color area = ShownArea(cell);
+    if (!sprite) return CellPainter::PaintPlinth(pen, plinth, base, area, style, mark);
     _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}});
-    DrawArea(pen, plinth.Top, cell.AreaColor());
+    DrawArea(pen, plinth.Top, area);
+    if (mark) DrawMark(pen, plinth.Top, *mark, TeamMarkPainter::On(area));
+}
+
+// Like the area, the mark is a white picture tinted as it is copied: its shade follows the
+// area's colour.
+void BattleRenderer::DrawMark(ShapePen& pen, const ScreenEllipse& top, TeamID team, Color color) {
+    constexpr float MARGIN = 2.0f;  // pixels round the mark for its soft edge
+    const glm::vec2 center = CellPainter::MarkCenter(top);
+    const glm::vec2 reach = top.Radii * TeamMarkPainter::PLINTH_SIZE + MARGIN;
+    const glm::vec2 corner = glm::floor(center - reach);
+    const glm::ivec2 size(glm::ceil(center + reach - corner));
+    ScreenEllipse local = top;
+    local.Center -= corner;
+    const std::uint64_t key = SpriteKey(7)
+                                  .Add(static_cast<std::uint64_t>(team))
+                                  .AddPixels(local.Center.x)
+                                  .AddPixels(local.Center.y)
+                                  .AddPixels(top.Radii.x)
+                                  .AddPixels(top.Radii.y)
+                                  .Value();
+    const Texture* sprite = _tinted.Get(*_target, key, size, [&](Renderer& into) {
+        _spritePen.Bind(into.Shapes());
+        CellPainter::PaintMark(_spritePen, local, team, Colors::White);
+    });
+    if (!sprite) return CellPainter::PaintMark(pen, top, team, color);
+    _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}, color});
 }
 
 // The area's colour follows every troop the cell gains, so it is a white picture of the area
@@ -328,6 +368,7 @@ void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const
                                   .Add(static_cast<std::uint64_t>(std::lround(still.Pose.Look * 2.0f) + 8))
                                   .Add((leftUp ? 1u : 0u) | (rightUp ? 2u : 0u) | (still.Pose.EyesClosed ? 4u : 0u))
                                   .Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(tiltSteps)))
+                                  .Add(body.Mark ? static_cast<std::uint64_t>(*body.Mark) + 1 : 0)
                                   .Value();
     auto paint = [&](Renderer& into) {
         _spritePen.Bind(into.Shapes());
@@ -484,6 +525,7 @@ void BattleRenderer::DrawUnit(ShapePen& pen, const ScreenProjector& projector, s
     body.Pose = view.Animator().Pose(_time.Now(Clock::Game), static_cast<float>(_time.Delta(Clock::Game)),
                                      Flat(ahead) - Flat(feet));
     body.Pose.Squash.x *= scale.x / scale.y;
+    MarkBody(body, view.Unit()->Owner());
     const float height = view.StandingHeight() * projector.PixelsPerUnit(position);
     DrawBody(pen, Flat(feet), height, body, view.Unit()->State() == UnitState::Dance, style, &view.LastSprite);
 }
@@ -496,6 +538,7 @@ void BattleRenderer::DrawFallen(ShapePen& pen, const ScreenProjector& projector,
     BodyPaint body = fallen.Look;
     // It falls towards the side of the picture it was pushed to.
     body.Pose.Tilt = pushed.x >= feet.x ? fallen.Angle : -fallen.Angle;
+    MarkBody(body, std::nullopt);
     const float height = fallen.Height * projector.PixelsPerUnit(fallen.Position);
     DrawBody(pen, Flat(feet), height, body, true, style);
 }
@@ -583,7 +626,7 @@ void BattleRenderer::PaintNextLabel(Renderer& renderer, TextRenderer& text, cons
     const MutantUnit* unit = cell.CurrentUnit();
     if (!unit) return;
     const std::string next = std::to_string(unit->Power.Value() + 1);
-    const LabelLook look{next, PillSize(text.Measure(next, label), style), ColorBlend::Darker(cell.BaseColor(), 0.18f)};
+    const LabelLook look{next, PillSize(text.Measure(next, label), style), ColorBlend::Darker(ShownBase(cell), 0.18f)};
     measure.NextReady = LabelSprite(renderer, text, look, label, style, true) != nullptr;
 }
 
@@ -612,7 +655,7 @@ void BattleRenderer::DrawLabels(Renderer& renderer, TextRenderer& text, const Sc
         if (anchor.z <= 0.0f) continue;
         const glm::vec2 pill = PillSize(measure.Measured, style);
         const glm::vec2 topLeft = glm::round(Flat(anchor) - pill * 0.5f);
-        const Color fill = ColorBlend::Darker(cell.BaseColor(), 0.18f);
+        const Color fill = ColorBlend::Darker(ShownBase(cell), 0.18f);
         _labels.push_back({cell.Cell(), SDL_FRect{topLeft.x, topLeft.y, pill.x, pill.y}});
         _labelCells.push_back(static_cast<std::uint32_t>(i));
         if (!_useSprites) {
@@ -638,6 +681,50 @@ void BattleRenderer::DrawLabels(Renderer& renderer, TextRenderer& text, const Sc
         const SDL_FRect& box = _labels[i].Box;
         text.Draw(cells[_labelCells[i]]->LabelText(), label, {box.x + box.w * 0.5f, box.y + box.h * 0.5f}, {0.5f, 0.5f});
     }
+}
+
+Color BattleRenderer::ShownBase(const MapCellPresenter& cell) const {
+    if (!_markers) return cell.BaseColor();
+    return _markers->GetData(cell.ShownOwner(), TeamPalette::Accessible).BaseMaterial;
+}
+
+Color BattleRenderer::ShownArea(const MapCellPresenter& cell) const {
+    if (!_markers) return cell.AreaColor();
+    return CellsColorsScheme::AreaColor(_markers->GetData(cell.ShownOwner(), TeamPalette::Accessible), cell.ShownPower());
+}
+
+void BattleRenderer::MarkBody(BodyPaint& body, std::optional<TeamID> team) const {
+    if (!_markers) return;
+    if (!team) {
+        for (const auto& [candidate, data] : _markers->Materials(TeamPalette::Normal).Entries()) {
+            if (data.UnitMaterial == body.Fill) team = candidate;
+        }
+        if (!team) return;
+    }
+    body.Fill = _markers->GetData(*team, TeamPalette::Accessible).UnitMaterial;
+    body.Mark = *team;
+}
+
+// Over the target's power label, in the arrow's colour: what the order would leave there if the
+// finger were lifted now.
+void BattleRenderer::DrawOutcomePreview(TextRenderer& text, const BattleDrawStyle& style) {
+    const SelectionData* data = _arrows.Running();
+    const Level* level = _views.CurrentLevel();
+    if (!data || !level || !data->IsSelection.Value()) return;
+    const MapCell* target = data->Target.Value();
+    const auto label = std::find_if(_labels.begin(), _labels.end(), [&](const LabelBox& box) { return box.Cell == target; });
+    if (!target || label == _labels.end()) return;
+    const std::optional<PreviewOutcome> outcome = OutcomePreview::Of(*data, level->UnitsContainer().MoveSpeed());
+    if (!outcome) return;
+    TextStyle look;
+    look.Size = std::max(8, static_cast<int>(std::lround(LABEL_SIZE * PREVIEW_SIZE * style.PixelScale)));
+    look.Fill = outcome->Captured ? style.Palette.ArrowValid : style.Palette.ArrowInvalid;
+    look.Outline = std::max(1, static_cast<int>(std::lround(3.0f * style.PixelScale)));
+    look.OutlineColor = style.Palette.LabelOutline;
+    const glm::vec2 bottom(label->Box.x + label->Box.w * 0.5f, label->Box.y - PREVIEW_GAP * style.PixelScale);
+    PreviewLabel drawn{target, OutcomePreview::Text(*outcome), outcome->Captured, {}};
+    drawn.Box = text.Draw(drawn.Text, look, glm::round(bottom), {0.5f, 1.0f});
+    _preview = std::move(drawn);
 }
 
 }  // namespace cf

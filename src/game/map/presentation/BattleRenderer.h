@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include <SDL.h>
 #include <glm/vec2.hpp>
 
+#include "game/map/TeamID.h"
 #include "game/map/presentation/BattlePalette.h"
 #include "game/map/presentation/ShapePen.h"
 #include "engine/platform/SpriteCache.h"
@@ -16,6 +19,7 @@ namespace cf {
 
 class ArrowsPresenter;
 class Camera;
+class CellsColorsScheme;
 class FallenBodies;
 class LevelViews;
 class MapCell;
@@ -71,6 +75,23 @@ public:
     };
     const std::vector<LabelBox>& Labels() const { return _labels; }
 
+    // The team markers: every team's shape on its cells, stacks and fallen bodies, and the
+    // scheme's accessible palette instead of the normal one. Null: off (the views' colours).
+    void SetTeamMarkers(const CellsColorsScheme* scheme) { _markers = scheme; }
+    const CellsColorsScheme* TeamMarkers() const { return _markers; }
+
+    // The outcome preview over the target of an order being dragged (off until switched on).
+    void SetOutcomePreview(bool shown) { _previewShown = shown; }
+    bool OutcomePreviewShown() const { return _previewShown; }
+    // The preview drawn in the last frame: its target, text and box in output pixels.
+    struct PreviewLabel {
+        const MapCell* Target = nullptr;
+        std::string Text;
+        bool Captured = false;
+        SDL_FRect Box{0.0f, 0.0f, 0.0f, 0.0f};
+    };
+    const std::optional<PreviewLabel>& Preview() const { return _preview; }
+
 private:
     enum class ItemKind : std::uint8_t { Cell, Unit, Fallen, Block, Particle, Loot, Bonus };
     struct Item {
@@ -119,6 +140,14 @@ private:
     static glm::vec2 PillSize(glm::ivec2 measured, const BattleDrawStyle& style);
     void PaintNextLabel(Renderer& renderer, TextRenderer& text, const MapCellPresenter& cell, LabelMeasure& measure,
                         const TextStyle& label, const BattleDrawStyle& style);
+    void DrawMark(ShapePen& pen, const ScreenEllipse& top, TeamID team, Color color);
+    void DrawOutcomePreview(TextRenderer& text, const BattleDrawStyle& style);
+    // A cell's colours as shown: the accessible palette's while the markers are on.
+    Color ShownBase(const MapCellPresenter& cell) const;
+    Color ShownArea(const MapCellPresenter& cell) const;
+    // The body's look with the markers: its team's accessible colour and its mark. A body known
+    // by its colour alone (a fallen one) is matched to the team whose stacks wear it.
+    void MarkBody(BodyPaint& body, std::optional<TeamID> team) const;
     void SortFarFirst();
 
     const LevelViews& _views;
@@ -142,6 +171,9 @@ private:
     std::vector<LabelMeasure> _labelMeasures;
     std::vector<LabelBox> _labels;
     std::vector<std::uint32_t> _labelCells;  // the cell of each label whose text is still to draw
+    const CellsColorsScheme* _markers = nullptr;
+    bool _previewShown = false;
+    std::optional<PreviewLabel> _preview;
 };
 
 }  // namespace cf

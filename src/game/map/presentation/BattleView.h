@@ -55,6 +55,10 @@ public:
     // Outlines are drawn until told otherwise; the game's quality switch sets it once started.
     void SetOutlineEnabled(bool enabled) { _renderer.SetOutlineEnabled(enabled); }
     void SetSpritesEnabled(bool enabled) { _renderer.SetSpritesEnabled(enabled); }
+    // The player's settings: team shapes with the accessible palette, and the outcome preview
+    // on the arrow; both off until told.
+    void SetTeamMarkers(bool shown) { _renderer.SetTeamMarkers(shown ? &_content.Colors.Scheme : nullptr); }
+    void SetOutcomePreview(bool shown) { _renderer.SetOutcomePreview(shown); }
 
     void Draw(Renderer& renderer, TextRenderer* text, const Camera& camera) { _renderer.Draw(renderer, text, camera); }
 

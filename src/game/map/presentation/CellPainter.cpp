@@ -9,6 +9,7 @@
 #include "game/map/presentation/MapCellPresenter.h"
 #include "game/map/presentation/ScreenProjector.h"
 #include "game/map/presentation/ShapePen.h"
+#include "game/map/presentation/TeamMarkPainter.h"
 
 namespace cf {
 
@@ -74,9 +75,11 @@ void CellPainter::PaintRing(ShapePen& pen, const ScreenProjector& projector, con
     batch.FillEllipseRing(outer.Center, inner.Radii, outer.Radii, color);
 }
 
-void CellPainter::PaintPlinth(ShapePen& pen, const Plinth& plinth, Color base, Color area, const BattleDrawStyle& style) {
+void CellPainter::PaintPlinth(ShapePen& pen, const Plinth& plinth, Color base, Color area, const BattleDrawStyle& style,
+                              std::optional<TeamID> mark) {
     PaintPlinthBody(pen, plinth, base, style);
     PaintArea(pen.Batch(), plinth.Top.Center, plinth.Top.Radii, area);
+    if (mark) PaintMark(pen, plinth.Top, *mark, TeamMarkPainter::On(area));
 }
 
 void CellPainter::PaintPlinthBody(ShapePen& pen, const Plinth& plinth, Color base, const BattleDrawStyle& style) {
@@ -95,6 +98,15 @@ void CellPainter::PaintArea(ShapeBatch& batch, glm::vec2 center, glm::vec2 topRa
     batch.FillEllipse(center, areaRadii, ColorBlend::Darker(area, 0.12f));
     // The area sits a touch lower than the rim: its far edge shows a sliver of shade.
     batch.FillEllipse(center + glm::vec2(0.0f, areaRadii.y * 0.05f), areaRadii * glm::vec2(0.985f, 0.95f), area);
+}
+
+void CellPainter::PaintMark(ShapePen& pen, const ScreenEllipse& top, TeamID team, Color color) {
+    // Lying on the ground, the mark is squashed as the plinth's top is.
+    TeamMarkPainter::Paint(pen, team, MarkCenter(top), top.Radii * TeamMarkPainter::PLINTH_SIZE, color);
+}
+
+glm::vec2 CellPainter::MarkCenter(const ScreenEllipse& top) {
+    return top.Center + glm::vec2(0.0f, top.Radii.y * TeamMarkPainter::PLINTH_AHEAD);
 }
 
 }  // namespace cf

@@ -5,9 +5,12 @@
 #include <charconv>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/json/JsonFile.h"
 #include "engine/json/JsonContentReader.h"
 #include "game/map/TeamIDExtensions.h"
+#include "game/map/presentation/ColorVision.h"
 
 namespace cf {
 
@@ -85,25 +88,21 @@ void CheckColorNames(JsonContentReader& reader, const json& object, const JsonPo
         "colour");
 }
 
-void ReadTeams(JsonContentReader& reader, const json& document, ColorsContent& content) {
-    const JsonPointer at = JsonPointer() / "teams";
-    const auto teams = document.find("teams");
-    if (teams == document.end()) {
-        reader.Problem(at, "is missing");
-        return;
-    }
-    if (!reader.IsObject(*teams, at)) return;
+// The team section `section`: every team with every colour; what is missing or bad keeps
+// `shipped`'s colour.
+TeamMaterialsDictionary ReadTeams(JsonContentReader& reader, const json& teams, const JsonPointer& at,
+                                  const TeamMaterialsDictionary& shipped) {
     TeamMaterialsDictionary materials;
-    const CellsColorsScheme shipped = CellsColorsScheme::Default();
-    for (const auto& [key, value] : teams->items()) {
+    for (const auto& [key, value] : teams.items()) {
         if (!TeamIDExtensions::Parse(key))
             reader.Problem(at / key, "'" + key + "' is not a team (None, Player, Enemy_1, Enemy_2 or Enemy_3)");
     }
     for (TeamID team : TEAMS) {
         const std::string name = TeamIDExtensions::Name(team);
-        CellMaterialData data = shipped.GetData(team);
-        const auto entry = teams->find(name);
-        if (entry == teams->end()) {
+        CellMaterialData data;
+        shipped.TryGetValue(team, data);
+        const auto entry = teams.find(name);
+        if (entry == teams.end()) {
             reader.Problem(at / name, "is missing");
         } else if (reader.IsObject(*entry, at / name)) {
             CheckColorNames(reader, *entry, at / name, TEAM_FIELDS);
@@ -111,7 +110,50 @@ void ReadTeams(JsonContentReader& reader, const json& document, ColorsContent& c
         }
         materials.Set(team, data);
     }
-    content.Scheme = CellsColorsScheme(std::move(materials));
+    return materials;
+}
+
+// The accessible palette must keep every two teams apart for each common deficiency.
+void CheckAccessible(JsonContentReader& reader, const TeamMaterialsDictionary& materials, const JsonPointer& at) {
+    for (const auto& [field, member] : ColorsContentLoader::TEAM_COLOURS) {
+        for (ColorDeficiency deficiency : ColorVision::DEFICIENCIES) {
+            for (std::size_t i = 0; i < TEAMS.size(); ++i) {
+                for (std::size_t j = i + 1; j < TEAMS.size(); ++j) {
+                    CellMaterialData a, b;
+                    materials.TryGetValue(TEAMS[i], a);
+                    materials.TryGetValue(TEAMS[j], b);
+                    const float difference = ColorVision::DeltaE2000(ColorVision::SeenLab(a.*member, deficiency),
+                                                                     ColorVision::SeenLab(b.*member, deficiency));
+                    if (difference >= ColorVision::MIN_TEAM_DIFFERENCE) continue;
+                    reader.Problem(at / TeamIDExtensions::Name(TEAMS[j]) / std::string(field),
+                                   fmt::format("is {:.1f} from {}'s under {} (CIEDE2000); keep every two teams at "
+                                               "least {:.0f} apart",
+                                               difference, TeamIDExtensions::Name(TEAMS[i]),
+                                               ColorVision::Name(deficiency), ColorVision::MIN_TEAM_DIFFERENCE));
+                }
+            }
+        }
+    }
+}
+
+void ReadSchemes(JsonContentReader& reader, const json& document, ColorsContent& content) {
+    const CellsColorsScheme shipped = CellsColorsScheme::Default();
+    TeamMaterialsDictionary materials = shipped.Materials(TeamPalette::Normal);
+    TeamMaterialsDictionary accessible = shipped.Materials(TeamPalette::Accessible);
+    const JsonPointer teamsAt = JsonPointer() / "teams";
+    const auto teams = document.find("teams");
+    if (teams == document.end())
+        reader.Problem(teamsAt, "is missing");
+    else if (reader.IsObject(*teams, teamsAt))
+        materials = ReadTeams(reader, *teams, teamsAt, materials);
+    // Optional: content without it keeps the shipped accessible palette.
+    const JsonPointer accessibleAt = JsonPointer() / "accessibleTeams";
+    const auto authored = document.find("accessibleTeams");
+    if (authored != document.end() && reader.IsObject(*authored, accessibleAt)) {
+        accessible = ReadTeams(reader, *authored, accessibleAt, accessible);
+        CheckAccessible(reader, accessible, accessibleAt);
+    }
+    content.Scheme = CellsColorsScheme(std::move(materials), std::move(accessible));
 }
 
 void ReadBattle(JsonContentReader& reader, const json& document, ColorsContent& content) {
@@ -161,9 +203,9 @@ ColorsContentLoad ColorsContentLoader::FromJson(const json& document, std::strin
     JsonContentReader reader(name, result.Problems);
     if (!reader.IsObject(document, JsonPointer())) return result;
     for (const auto& [key, value] : document.items()) {
-        if (key != "teams" && key != "battle") reader.Problem(JsonPointer() / key, "is not a known section");
+        if (key != "teams" && key != "accessibleTeams" && key != "battle") reader.Problem(JsonPointer() / key, "is not a known section");
     }
-    ReadTeams(reader, document, result.Content);
+    ReadSchemes(reader, document, result.Content);
     ReadBattle(reader, document, result.Content);
     return result;
 }

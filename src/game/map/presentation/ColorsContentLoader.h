@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -29,11 +31,23 @@ struct ColorsContentLoad {
 };
 
 // Reads content/colors.json: {"teams": {"<TeamID name>": {"base", "area", "unit", "minPower",
-// "maxPower", "uiBar"}}, "battle": {<BattlePalette members in camelCase>}}. Every team must be
-// there with every colour; "battle" members are optional.
+// "maxPower", "uiBar"}}, "accessibleTeams": {the same}, "battle": {<BattlePalette members in
+// camelCase>}}. Every team must be there with every colour; "battle" members are optional, and
+// so is "accessibleTeams" as a whole (the shipped one stands in). The accessible palette's team
+// colours must stay ColorVision::MIN_TEAM_DIFFERENCE apart for every pair of teams under each
+// common deficiency.
 class ColorsContentLoader {
 public:
     ColorsContentLoader() = delete;
+
+    // The colours that tell a team on the map and the bar; the pale area tints are told by the
+    // plinth's rim and the marks around them.
+    static constexpr std::array<std::pair<std::string_view, Color CellMaterialData::*>, 4> TEAM_COLOURS{{
+        {"base", &CellMaterialData::BaseMaterial},
+        {"unit", &CellMaterialData::UnitMaterial},
+        {"maxPower", &CellMaterialData::MaxPowerColor},
+        {"uiBar", &CellMaterialData::UIBarColor},
+    }};
 
     static ColorsContentLoad Load(const std::filesystem::path& path);
     static ColorsContentLoad Parse(std::string_view text, std::string_view name);

@@ -23,6 +23,13 @@ void BalanceBarPartUI::SetFactor(float start, float share) {
     rect.SetAnchors(min, max);
     // The segment's picture is its stretch of the bar's pill, which the anchors decide.
     if (UiImage* image = Image()) image->Repaint();
+    if (_mark) _mark->Repaint();
+}
+
+void BalanceBarPartUI::ShowMark(bool shown, Color color) {
+    if (!_mark) return;
+    _mark->Owner().SetActive(shown);
+    _mark->SetColor(color);
 }
 
 }  // namespace cf

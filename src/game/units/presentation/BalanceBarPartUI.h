@@ -23,11 +23,16 @@ public:
     void SetColor(Color color);
     // Spans `start` .. `start + share` of the bar (fractions of its width).
     void SetFactor(float start, float share);
+    // The team's mark over the segment (an image on a child object), shown while the team
+    // markers are on, in `color`.
+    void SetMark(UiImage& mark) { _mark = &mark; }
+    void ShowMark(bool shown, Color color);
 
     std::unique_ptr<Component> Clone() const override { return nullptr; }
 
 private:
     UiImage* _image = nullptr;
+    UiImage* _mark = nullptr;
 };
 
 }  // namespace cf

@@ -6,6 +6,7 @@
 #include "game/map/presentation/BattlePalette.h"
 #include "game/map/presentation/ColorBlend.h"
 #include "game/map/presentation/ShapePen.h"
+#include "game/map/presentation/TeamMarkPainter.h"
 #include "game/units/presentation/IMutantBodyLook.h"
 
 namespace cf {
@@ -190,16 +191,25 @@ void MutantBodyPainter::PaintFace(ShapePen& pen, const BodyPaint& body, const Ba
 void MutantBodyPainter::Paint(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body,
                               const BattlePalette& palette, float outlineWidth) {
     if (height <= 0.5f || body.Opacity <= 0.0f) return;
-    if (body.Look) return body.Look->PaintBody(pen, feet, height, body, palette, outlineWidth);
     const glm::vec2 origin = feet + glm::vec2(body.Pose.Offset.x, -body.Pose.Offset.y) * height;
-    pen.SetUprightFrame(origin, height, body.Pose.Squash, body.Pose.Tilt);
-    Painter painter{pen, body, palette, outlineWidth};
-    if (outlineWidth > 0.0f) {
-        painter.outlinePass = true;
+    if (body.Look) {
+        body.Look->PaintBody(pen, feet, height, body, palette, outlineWidth);
+    } else {
+        pen.SetUprightFrame(origin, height, body.Pose.Squash, body.Pose.Tilt);
+        Painter painter{pen, body, palette, outlineWidth};
+        if (outlineWidth > 0.0f) {
+            painter.outlinePass = true;
+            painter.Pass();
+            painter.outlinePass = false;
+        }
         painter.Pass();
-        painter.outlinePass = false;
     }
-    painter.Pass();
+    if (!body.Mark) return;
+    pen.SetUprightFrame(origin, height, body.Pose.Squash, body.Pose.Tilt);
+    const glm::vec2 belly = pen.ToScreen({0.0f, TeamMarkPainter::BELLY_HEIGHT});
+    const glm::vec2 radii = glm::vec2(height * TeamMarkPainter::BELLY_SIZE) * body.Pose.Squash;
+    const Color mark = TeamMarkPainter::On(ColorBlend::Lighter(body.Fill, 0.38f));
+    TeamMarkPainter::Paint(pen, *body.Mark, belly, radii, mark.Faded(body.Opacity));
 }
 
 }  // namespace cf

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec2.hpp>
 
 #include "engine/platform/Color.h"
+#include "game/map/TeamID.h"
 #include "game/units/presentation/MutantPose.h"
 #include "game/units/presentation/MutantViewData.h"
 #include "game/units/presentation/StackTemplate.h"
@@ -21,10 +24,12 @@ struct BodyPaint {
     FaceStyle Face = FaceStyle::Happy;
     MutantPose Pose;
     float Opacity = 1.0f;  // fallen bodies fade out
+    std::optional<TeamID> Mark;  // the team's mark on the belly, while the markers are on
 };
 
 // Draws a stack's body from shapes: feet, a round body with a belly and a shine, the face, and
-// the horns, spikes or crown of its kind; with a dark outline round the whole when asked.
+// the horns, spikes or crown of its kind; with a dark outline round the whole when asked; and
+// the team's mark on the belly when the body carries one.
 class MutantBodyPainter {
 public:
     MutantBodyPainter() = delete;

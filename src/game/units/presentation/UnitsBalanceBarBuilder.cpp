@@ -11,6 +11,7 @@
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiRect.h"
 #include "game/map/TeamIDExtensions.h"
+#include "game/map/presentation/TeamMark.h"
 #include "game/units/presentation/BalanceBarPartUI.h"
 #include "game/units/presentation/UnitsBalanceBarUI.h"
 
@@ -21,6 +22,8 @@ constexpr int PILL_SEGMENTS = 10;  // outline points per rounded corner
 // Round ends a little under half the height: at exactly half the outline repeats points where
 // the straight sides vanish, and the soft edge then spikes.
 constexpr float END_ROUNDNESS = 0.48f;
+constexpr float MARK_SIZE = 0.3f;  // the team mark's radius, of the bar's height
+constexpr float MARK_ROOM = 4.0f;  // mark radii a segment must be wide to show its mark
 
 // The part of a convex polygon between two vertical lines (Sutherland-Hodgman, one side at a time).
 void ClipSide(const std::vector<glm::vec2>& in, float edge, bool keepRight, std::vector<glm::vec2>& out) {
@@ -58,6 +61,21 @@ void PaintSegment(UiPainter& painter, const UiRect& rect) {
     ClipSide(pill, -size.x * 0.5f, true, leftCut);
     ClipSide(leftCut, size.x * 0.5f, false, segment);
     if (segment.size() >= 3) painter.FillPolygon(segment, Colors::White);
+}
+
+// The team's mark in the middle of its segment, painted white for the image's colour to tint; a
+// segment too narrow to hold it shows none.
+void PaintMark(UiPainter& painter, TeamID team) {
+    const glm::vec2 size = painter.Size();
+    const float radius = size.y * MARK_SIZE;
+    if (size.x < radius * MARK_ROOM) return;
+    static std::vector<glm::vec2> points;
+    for (const auto part : TeamMark::Parts(team)) {
+        points.clear();
+        // The mark's y points down, the painter's up.
+        for (const glm::vec2 p : part) points.push_back({p.x * radius, -p.y * radius});
+        painter.FillPolygon(points, Colors::White);
+    }
 }
 
 void PaintFrame(UiPainter& painter, const BalanceBarLook& look) {
@@ -110,6 +128,10 @@ UnitsBalanceBarUI& UnitsBalanceBarBuilder::Build(SceneObject& parent, const Cell
         first = false;
         PaintedImage(object, [&rect](UiPainter& painter) { PaintSegment(painter, rect); });
         BalanceBarPartUI& part = object.AddComponent<BalanceBarPartUI>();
+        SceneObject& mark = scene.CreateObject("Mark", &object);
+        UiRect::On(mark).StretchToParent();
+        part.SetMark(PaintedImage(mark, [team](UiPainter& painter) { PaintMark(painter, team); }));
+        mark.SetActive(false);
         parts.Set(team, Handle<BalanceBarPartUI>(&part, object.GetLifetime()));
     }
 

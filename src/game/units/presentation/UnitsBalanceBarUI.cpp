@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/map/Level.h"
 #include "game/map/presentation/CellsColorsScheme.h"
+#include "game/map/presentation/TeamMarkPainter.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
 
@@ -30,9 +31,20 @@ void UnitsBalanceBarUI::SetupFor(Level& level) {
     UpdateBars();
 }
 
+void UnitsBalanceBarUI::SetTeamMarkers(bool shown) {
+    _markers = shown;
+    UpdateColors();
+}
+
 void UnitsBalanceBarUI::UpdateColors() {
-    for (const auto& [team, part] : _parts.Entries())
-        if (BalanceBarPartUI* segment = part.Get()) segment->SetColor(_colorsScheme.GetData(team).UIBarColor);
+    const TeamPalette palette = _markers ? TeamPalette::Accessible : TeamPalette::Normal;
+    for (const auto& [team, part] : _parts.Entries()) {
+        BalanceBarPartUI* segment = part.Get();
+        if (!segment) continue;
+        const Color color = _colorsScheme.GetData(team, palette).UIBarColor;
+        segment->SetColor(color);
+        segment->ShowMark(_markers, TeamMarkPainter::On(color));
+    }
 }
 
 Routine UnitsBalanceBarUI::UpdateRoutine() {

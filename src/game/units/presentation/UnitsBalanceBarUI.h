@@ -17,7 +17,8 @@ class UnitDispatcher;
 
 // The horizontal bar that shows how the level's troops are shared among the teams: one segment
 // per shown team, side by side, each as wide as its team's share of every live stack, marching
-// or defending.
+// or defending. With the team markers on, each segment wears its team's accessible colour and
+// carries its team's mark.
 //
 // Lifetime: on the bar's object, with its segments below it; built once by the interface and
 // kept for the whole run. The recount routine runs on game time for as long as the object
@@ -36,6 +37,9 @@ public:
 
     // Recounts the current level's stacks and lays the segments out by their shares.
     void UpdateBars();
+    // The team markers: the accessible palette and every segment's team mark; off at first.
+    void SetTeamMarkers(bool shown);
+    bool TeamMarkers() const { return _markers; }
 
     const TeamBalanceDictionary& Parts() const { return _parts; }
     std::int32_t TotalPower() const { return _totalPower; }
@@ -56,6 +60,7 @@ private:
     std::int32_t _totalPower = 0;
     Scheduler& _scheduler;
     bool _initialised = false;
+    bool _markers = false;
 };
 
 }  // namespace cf

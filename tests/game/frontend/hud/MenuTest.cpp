@@ -12,6 +12,7 @@
 #include "game/frontend/hud/MenuBarButtonUI.h"
 #include "game/frontend/hud/MenuBarUI.h"
 #include "game/frontend/hud/MenuSettingsWindowUI.h"
+#include "game/units/presentation/UnitsBalanceBarUI.h"
 
 namespace cf {
 namespace {
@@ -138,6 +139,32 @@ TEST_F(MenuTest, TheVibrationButtonTogglesTheStoredFlagAndItsCrossFollows) {
     EXPECT_TRUE(storage.Vibro.Value());
     RunFor(MenuBarButtonUI::CROSS_SECONDS);
     EXPECT_FLOAT_EQ(CrossScale(vibro), 0.0f);
+}
+
+TEST_F(MenuTest, ThePreviewAndMarkerSwitchesKeepThePlayersChoiceAcrossLevels) {
+    storage.LevelIndex.SetValue(3);
+    OpenSettings();
+    MenuBarButtonUI& preview = settingsWindow.PreviewButton();
+    MenuBarButtonUI& markers = settingsWindow.MarkersButton();
+    EXPECT_TRUE(preview.IsEnabled()) << "shown by default on an early level";
+    EXPECT_FALSE(markers.IsEnabled());
+
+    Tap(UiRect::On(preview.Owner()));
+    EXPECT_EQ(prefs.GetInt("OUTCOMEPREVIEW", -1), 2);
+    storage.LevelIndex.SetValue(4);
+    EXPECT_FALSE(preview.IsEnabled()) << "switched off stays off on the next level";
+    Tap(UiRect::On(preview.Owner()));
+    storage.LevelIndex.SetValue(20);
+    RunFor(MenuBarButtonUI::CROSS_SECONDS);
+    EXPECT_TRUE(preview.IsEnabled()) << "switched on stays on past the first levels";
+    EXPECT_FLOAT_EQ(CrossScale(preview), 0.0f);
+
+    Tap(UiRect::On(markers.Owner()));
+    RunFor(MenuBarButtonUI::CROSS_SECONDS);
+    EXPECT_EQ(prefs.GetInt("TEAMMARKERS", -1), 1);
+    EXPECT_FLOAT_EQ(CrossScale(markers), 0.0f);
+    ASSERT_TRUE(hud.Canvas.BalanceBar);
+    EXPECT_TRUE(hud.Canvas.BalanceBar->TeamMarkers()) << "the balance bar follows the stored switch";
 }
 
 TEST_F(MenuTest, TheSoundAndMusicButtonsToggleTheAudioSwitchesAndTheirCrossesFollow) {

@@ -89,7 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "colors.json: /teams/Player/maxPowr: is not a known colour"},
         BadColors{"UnknownTeam", R"({"teams": {"Enemy_9": {}}})", "colors.json: /teams/Enemy_9: 'Enemy_9' is not a team"},
         BadColors{"BadBattleColour", AllTeams(Team()) + R"(, "battle": {"shadow": "#12345"}})",
-                  "colors.json: /battle/shadow: must be a colour"}),
+                  "colors.json: /battle/shadow: must be a colour"},
+        BadColors{"AccessibleTeamMissing", AllTeams(Team()) + R"(, "accessibleTeams": {"Player": )" + Team() + "}}",
+                  "colors.json: /accessibleTeams/None: is missing"},
+        BadColors{"AccessibleTeamsAlike",
+                  AllTeams(Team()) + ", \"accessibleTeams\": " + AllTeams(Team()).substr(10) + "}",
+                  "colors.json: /accessibleTeams/Player/base: is 0.0 from None's under protanopia (CIEDE2000); keep "
+                  "every two teams at least 20 apart"}),
     [](const ::testing::TestParamInfo<BadColors>& tested) { return tested.param.Name; });
 
 TEST(ColorsContent, AGoodFileIsReadAsWritten) {
