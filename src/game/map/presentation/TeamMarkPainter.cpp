@@ -9,7 +9,7 @@ namespace cf {
 namespace {
 
 constexpr int LIGHT_SURFACE = 150;      // of 255: perceived brightness above which a mark is dark
-constexpr float MARK_CONTRAST = 0.45f;  // of the way to black or white
+constexpr float MARK_CONTRAST = 0.5f;   // of the way to black or white
 constexpr float MARK_OPACITY = 0.8f;
 
 }  // namespace

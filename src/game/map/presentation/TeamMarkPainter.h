@@ -14,9 +14,9 @@ class ShapePen;
 class TeamMarkPainter {
 public:
     static constexpr float PLINTH_AHEAD = 0.6f;  // of the plinth top's radius, in front of its centre
-    static constexpr float PLINTH_SIZE = 0.2f;   // the mark's radius, of the plinth top's
-    static constexpr float BELLY_HEIGHT = 0.27f; // of the body's height, above its feet
-    static constexpr float BELLY_SIZE = 0.09f;   // the mark's radius, of the body's height
+    static constexpr float PLINTH_SIZE = 0.25f;  // the mark's radius, of the plinth top's
+    static constexpr float BELLY_HEIGHT = 0.22f; // of the body's height, above its feet
+    static constexpr float BELLY_SIZE = 0.1f;    // the mark's radius, of the body's height
 
     TeamMarkPainter() = delete;
 
