@@ -11,6 +11,7 @@
 #include "game/fixtures/views_world.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/map/presentation/CellPainter.h"
+#include "game/map/presentation/TeamMarkPainter.h"
 #include "game/map/presentation/MapCellPresenter.h"
 #include "game/map/presentation/Particle.h"
 #include "game/map/presentation/ParticleSystem.h"
@@ -43,11 +44,11 @@ struct BattleScreen : ::testing::Test, testing::ViewsWorld {
     }
 
     // The team whose area colour at `power` is nearest to `pixel`.
-    TeamID NearestTeam(Color pixel, int power) {
+    TeamID NearestTeam(Color pixel, int power, TeamPalette palette = TeamPalette::Normal) {
         TeamID nearest = TeamID::None;
         int best = 1 << 30;
         for (TeamID team : {TeamID::None, TeamID::Player, TeamID::Enemy_1, TeamID::Enemy_2, TeamID::Enemy_3}) {
-            const int d = Distance(pixel, CellsColorsScheme::AreaColor(Scheme().GetData(team), power));
+            const int d = Distance(pixel, CellsColorsScheme::AreaColor(Scheme().GetData(team, palette), power));
             if (d < best) {
                 best = d;
                 nearest = team;
@@ -89,6 +90,35 @@ TEST_F(BattleScreen, CellAreasShowTheirOwnersColoursWhereTheCameraSeesThem) {
     // Open ground between the cells is ground, not any team's.
     const glm::ivec2 ground = ScreenOf({-0.2f, 0.0f, 1.6f});
     EXPECT_LE(Distance(image.At(ground.x, ground.y), Palette().GroundTop), 60);
+}
+
+TEST_F(BattleScreen, WithTheTeamMarkersEveryCellWearsTheAccessibleColoursAndItsTeamsMark) {
+    BuildViewsLevel();
+    RunFor(0.2);
+    for (bool sprites : {true, false}) {
+        SCOPED_TRACE(sprites ? "from sprites" : "from shapes");
+        view.SetSpritesEnabled(sprites);
+        view.SetTeamMarkers(false);
+        const Image plain = Draw();
+        view.SetTeamMarkers(true);
+        const Image marked = Draw();
+        Keep(marked, sprites ? "markers" : "markers_shapes");
+        for (MapCell* cell : CurrentLevel().CellContainer().Cells()) {
+            SCOPED_TRACE(cell->Name());
+            const int power = cell->CurrentUnit().Value()->Power.Value();
+            const glm::ivec2 area = AreaPoint(*cell);
+            EXPECT_EQ(NearestTeam(marked.At(area.x, area.y), power, TeamPalette::Accessible), cell->Owner().Value());
+            // The mark's middle, on the area's near side: a shade of the area, darker on a light
+            // one and lighter on a dark one (the stack's shadow may lie over both pictures).
+            const float r = cell->HitRadius();
+            const glm::ivec2 mark =
+                ScreenOf(cell->Position() + glm::vec3(0.0f, CellPainter::PLINTH_HEIGHT, -TeamMarkPainter::PLINTH_AHEAD * r));
+            const Color under = CellsColorsScheme::AreaColor(Scheme().GetData(cell->Owner().Value(), TeamPalette::Accessible), power);
+            const int shade = Brightness(TeamMarkPainter::On(under)) - Brightness(under);
+            const int change = Brightness(marked.At(mark.x, mark.y)) - Brightness(plain.At(mark.x, mark.y));
+            EXPECT_GT(change * (shade > 0 ? 1 : -1), 12) << "at " << mark.x << "," << mark.y;
+        }
+    }
 }
 
 TEST_F(BattleScreen, AreaTintFollowsThePowerOfTheStack) {
