@@ -24,14 +24,17 @@ using namespace HudWidgets;
 
 constexpr glm::vec2 TOGGLE_SIZE{140.0f, 140.0f};
 constexpr float TOGGLE_SPACING = 172.0f;
-constexpr float TOGGLE_ROW = -215.0f;  // from the panel's top
-constexpr float TOGGLE_ROW_STEP = 235.0f;  // down to the second row of toggles
-constexpr glm::vec2 WINDOW_SIZE{580.0f, 790.0f + TOGGLE_ROW_STEP};
+// Two rows of toggles, and the window grown upwards only: the publisher's native advert shows
+// under its bottom edge while it is open.
+constexpr float TOGGLE_ROW = -190.0f;      // from the panel's top
+constexpr float TOGGLE_ROW_STEP = 205.0f;  // down to the second row of toggles
+constexpr glm::vec2 WINDOW_SIZE{580.0f, 925.0f};
+constexpr float WINDOW_BOTTOM = -385.0f;   // canvas units below the screen's middle
 constexpr glm::vec2 LINK_SIZE{420.0f, 78.0f};
 constexpr glm::vec2 OK_SIZE{300.0f, 100.0f};
-constexpr float PRIVACY_ROW = -420.0f - TOGGLE_ROW_STEP;
-constexpr float USER_AGREEMENT_ROW = -515.0f - TOGGLE_ROW_STEP;
-constexpr float OK_BELOW_LAST_ROW = 150.0f;
+constexpr float PRIVACY_ROW = -600.0f;
+constexpr float USER_AGREEMENT_ROW = -695.0f;
+constexpr float OK_BELOW_LAST_ROW = 125.0f;
 constexpr float LINK_STEP = 95.0f;     // what the more-games button adds
 constexpr float CONTACT_STEP = 75.0f;  // what the customer-service line adds
 constexpr glm::vec2 CONTACT_SIZE{500.0f, 44.0f};
@@ -114,7 +117,8 @@ MenuSettingsWindowUI& MenuBuilder::BuildSettingsWindow(SceneObject& layer, const
     UiImage& dim = backdrop.AddComponent<UiImage>();
     dim.SetColor(p.Backdrop);
 
-    SceneObject& main = Placed(window, "Main", {0.5f, 0.5f}, WINDOW_SIZE, {0.0f, 10.0f});
+    SceneObject& main = Placed(window, "Main", {0.5f, 0.5f}, WINDOW_SIZE,
+                               {0.0f, WINDOW_BOTTOM + WINDOW_SIZE.y * 0.5f});
     Painted(main, HudArt::Panel({.Face = p.Panel, .Edge = p.PanelEdge, .Shadow = p.Shadow, .Radius = 44.0f,
                                  .Depth = 12.0f, .ShadowSpread = 22.0f, .ShadowDrop = 12.0f,
                                  .Sheen = Colors::Transparent}),
