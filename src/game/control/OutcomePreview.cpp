@@ -38,7 +38,7 @@ glm::vec3 StackPosition(const MapCell& cell) {
 
 }  // namespace
 
-PreviewOutcome OutcomePreview::Predict(const PreviewDefence& defence, std::vector<PreviewMarch> marches) {
+PreviewOutcome OutcomePreview::Predict(const PreviewDefence& defence, std::span<PreviewMarch> marches) {
     std::stable_sort(marches.begin(), marches.end(),
                      [](const PreviewMarch& a, const PreviewMarch& b) { return a.Seconds < b.Seconds; });
     bool players = defence.Friendly;
@@ -65,11 +65,12 @@ PreviewOutcome OutcomePreview::Predict(const PreviewDefence& defence, std::vecto
     return {players, power};
 }
 
-std::optional<PreviewOutcome> OutcomePreview::Of(const SelectionData& data, float moveSpeed) {
+std::optional<PreviewOutcome> OutcomePreview::Of(const SelectionData& data, float moveSpeed,
+                                                 std::vector<PreviewMarch>& marches) {
+    marches.clear();
     const MapCell* target = data.Target.Value();
     if (!target) return std::nullopt;
     const glm::vec3 destination = StackPosition(*target);
-    std::vector<PreviewMarch> marches;
     for (const MapCellPathData& path : data.GetCellPathes()) {
         const MapCell* cell = path.Cell;
         if (!path.IsValid || !cell || cell == target || !cell->IsPlayerCell()) continue;
@@ -84,7 +85,7 @@ std::optional<PreviewOutcome> OutcomePreview::Of(const SelectionData& data, floa
     const CellRulesData& rules = target->CurrentRules();
     const PreviewDefence defence{target->IsPlayerCell(), defender ? defender->Power.Value() : 0, rules.GrowthPower,
                                  rules.MaxPower, target->IsCounting() ? target->GrowthInterval() : 0.0f};
-    return Predict(defence, std::move(marches));
+    return Predict(defence, marches);
 }
 
 std::string OutcomePreview::Text(const PreviewOutcome& outcome) {

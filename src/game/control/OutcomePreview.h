@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,19 @@ class OutcomePreview {
 public:
     OutcomePreview() = delete;
 
-    static PreviewOutcome Predict(const PreviewDefence& defence, std::vector<PreviewMarch> marches);
+    // `marches` are put in the order they arrive.
+    static PreviewOutcome Predict(const PreviewDefence& defence, std::span<PreviewMarch> marches);
 
     // The preview of the selection as it stands, with stacks marching at `moveSpeed` world
     // units per second: the attackers that the release would send (a free path, a defending
     // stack of power above 0) against the target. None without a target or a stack to send.
-    static std::optional<PreviewOutcome> Of(const SelectionData& data, float moveSpeed);
+    // `scratch` holds the marches; a caller that keeps it allocates nothing once it is warm.
+    static std::optional<PreviewOutcome> Of(const SelectionData& data, float moveSpeed,
+                                            std::vector<PreviewMarch>& scratch);
+    static std::optional<PreviewOutcome> Of(const SelectionData& data, float moveSpeed) {
+        std::vector<PreviewMarch> scratch;
+        return Of(data, moveSpeed, scratch);
+    }
 
     // "+N" when the cell is the player's afterwards, "−N" when the defender keeps N, "0" for a
     // tie (the defender keeps the cell with nothing).

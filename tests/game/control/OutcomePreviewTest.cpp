@@ -40,7 +40,8 @@ TEST(OutcomePreviewTest, PredictsTheStacksAgainstTheTargetAsItWillHaveGrown) {
     };
     for (const PredictCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const PreviewOutcome outcome = OutcomePreview::Predict(c.Defence, c.Marches);
+        std::vector<PreviewMarch> marches = c.Marches;
+        const PreviewOutcome outcome = OutcomePreview::Predict(c.Defence, marches);
         EXPECT_EQ(outcome, c.Expected);
         EXPECT_EQ(OutcomePreview::Text(outcome), c.Text);
     }

@@ -116,6 +116,7 @@ BattleRenderer::BattleRenderer(const LevelViews& views, const ParticleSystem& pa
     _labelMeasures.reserve(64);
     _labels.reserve(64);
     _labelCells.reserve(64);
+    _previewMarches.reserve(16);
 }
 
 void BattleRenderer::Draw(Renderer& renderer, TextRenderer* text, const Camera& camera) {
@@ -714,7 +715,7 @@ void BattleRenderer::DrawOutcomePreview(TextRenderer& text, const BattleDrawStyl
     const MapCell* target = data->Target.Value();
     const auto label = std::find_if(_labels.begin(), _labels.end(), [&](const LabelBox& box) { return box.Cell == target; });
     if (!target || label == _labels.end()) return;
-    const std::optional<PreviewOutcome> outcome = OutcomePreview::Of(*data, level->UnitsContainer().MoveSpeed());
+    const std::optional<PreviewOutcome> outcome = OutcomePreview::Of(*data, level->UnitsContainer().MoveSpeed(), _previewMarches);
     if (!outcome) return;
     TextStyle look;
     look.Size = std::max(8, static_cast<int>(std::lround(LABEL_SIZE * PREVIEW_SIZE * style.PixelScale)));

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <glm/vec2.hpp>
 
+#include "game/control/OutcomePreview.h"
 #include "game/map/TeamID.h"
 #include "game/map/presentation/BattlePalette.h"
 #include "game/map/presentation/ShapePen.h"
@@ -174,6 +175,7 @@ private:
     const CellsColorsScheme* _markers = nullptr;
     bool _previewShown = false;
     std::optional<PreviewLabel> _preview;
+    std::vector<PreviewMarch> _previewMarches;  // the preview's scratch
 };
 
 }  // namespace cf
