@@ -6,6 +6,9 @@
 #include "game/control/OutcomePreview.h"
 #include "game/control/SelectionData.h"
 #include "game/fixtures/BattleFixture.h"
+#include "game/map/MapCell.h"
+#include "game/units/MutantUnit.h"
+#include "game/units/UnitDispatcher.h"
 
 namespace cf {
 namespace {
