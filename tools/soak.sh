@@ -7,8 +7,8 @@
 #   tools/soak.sh [HEADLESS_LEVELS] [WINDOW_MINUTES]    defaults: 2000 levels, 60 minutes
 #
 # The window run follows real time at 60 frames a second (a level takes about a minute), so it
-# is bounded by minutes; 0 skips it. Plays the Release build of ./play (built here if missing),
-# or the program CF_SOAK_GAME names.
+# is bounded by minutes. A count of 0 skips that run. Plays the Release build of ./play (built
+# here if missing), or the program CF_SOAK_GAME names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -53,11 +53,13 @@ watch() {
   return $status
 }
 
-echo "== headless: $levels levels of the whole game"
-began=$SECONDS
-"$game" --headless --bot greedy --levels "$levels" --seed 1 --prefs "$work/headless.db" >"$work/headless.out" 2>"$work/headless.log" &
-watch $! "$work/headless.out" '^level ' || { tail -n 20 "$work/headless.log" >&2; exit 1; }
-echo "  $(grep -c '^level ' "$work/headless.out") levels in $((SECONDS - began)) s; last: $(tail -n 1 "$work/headless.out")"
+if [ "$levels" -gt 0 ]; then
+  echo "== headless: $levels levels of the whole game"
+  began=$SECONDS
+  "$game" --headless --bot greedy --levels "$levels" --seed 1 --prefs "$work/headless.db" >"$work/headless.out" 2>"$work/headless.log" &
+  watch $! "$work/headless.out" '^level ' || { tail -n 20 "$work/headless.log" >&2; exit 1; }
+  echo "  $(grep -c '^level ' "$work/headless.out") levels in $((SECONDS - began)) s; last: $(tail -n 1 "$work/headless.out")"
+fi
 
 if [ "$minutes" -gt 0 ]; then
   echo "== window (dummy driver): $minutes minutes of the whole game"
