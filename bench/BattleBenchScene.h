@@ -273,6 +273,13 @@ public:
         state.counters["draw_p50_ms"] = Percentile(_draws, 0.5);
         state.counters["draw_p95_ms"] = Percentile(_draws, 0.95);
     }
+    // The reference's frames beside these: its median and p95, and the ratio of the p95s.
+    void ReportAgainst(benchmark::State& state, const FrameTimes& reference) const {
+        const double referenceP95 = reference.P95();
+        state.counters["reference_p50_ms"] = reference.P50();
+        state.counters["reference_p95_ms"] = referenceP95;
+        state.counters["ratio_p95"] = referenceP95 > 0.0 ? P95() / referenceP95 : 0.0;
+    }
 
 private:
     std::vector<double> _frames;

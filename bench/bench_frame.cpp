@@ -179,11 +179,7 @@ void RunFrames(benchmark::State& state, HudBenchScene& bench, bool unturnedRefer
         reference.Add(end, end, FrameTimes::Clock::now());
     }
     times.Report(state);
-    if (unturnedReference) {
-        state.counters["reference_p50_ms"] = reference.P50();
-        state.counters["reference_p95_ms"] = reference.P95();
-        state.counters["ratio_p95"] = reference.P95() > 0.0 ? times.P95() / reference.P95() : 0.0;
-    }
+    if (unturnedReference) times.ReportAgainst(state, reference);
     state.counters["ui_sprites"] = static_cast<double>(bench.renderer->Sprites().Size());
     state.counters["ui_painted_per_frame"] =
         static_cast<double>(bench.renderer->Sprites().Painted() - paintedBefore) / static_cast<double>(times.Count());
@@ -216,10 +212,7 @@ void BM_BusyFieldFrame(benchmark::State& state) {
         reference.Add(end, end, FrameTimes::Clock::now());
     }
     times.Report(state);
-    const double referenceP95 = reference.P95();
-    state.counters["reference_p50_ms"] = reference.P50();
-    state.counters["reference_p95_ms"] = referenceP95;
-    state.counters["ratio_p95"] = referenceP95 > 0.0 ? times.P95() / referenceP95 : 0.0;
+    times.ReportAgainst(state, reference);
     state.counters["copies"] = static_cast<double>(copies.size());
     state.counters["painted_per_frame"] = static_cast<double>(bench.view.GetRenderer().Sprites().Painted()) /
                                           static_cast<double>(times.Count() + 60);
