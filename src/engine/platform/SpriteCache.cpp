@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Renderer.h"
+#include "engine/platform/ShapeRaster.h"
 
 namespace cf {
 
@@ -36,11 +37,14 @@ void SpriteCache::Erase(Entries::iterator entry) {
     _entries.erase(entry);
 }
 
+void SpriteCache::Follow(Renderer& renderer) {
+    if (_owner == renderer.Raw()) return;
+    Clear();
+    _owner = renderer.Raw();
+}
+
 const Texture* SpriteCache::Find(Renderer& renderer, std::uint64_t key) {
-    if (_owner != renderer.Raw()) {
-        Clear();
-        _owner = renderer.Raw();
-    }
+    Follow(renderer);
     const auto found = _entries.find(key);
     if (found == _entries.end()) return nullptr;
     found->second.LastUsed = _frame;
@@ -92,14 +96,43 @@ const Texture* SpriteCache::End(Renderer& renderer, std::uint64_t key, glm::ivec
     if (_straight) ReadBack(renderer, size, pixels);
     SDL_SetRenderTarget(renderer.Raw(), _previousTarget);
     if (!pixels.empty()) Straighten(renderer, size, pixels);
+    if (!keepPixels) pixels.clear();
+    return Store(key, std::make_unique<Texture>(std::move(_making), size, std::move(pixels)));
+}
+
+bool SpriteCache::BeginShapes(Renderer& renderer, glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return false;
+    Follow(renderer);
+    MakeRoom(BytesOf(size));
+    _shapes.Clear();
+    _shapes.SetFeather(renderer.Shapes().Feather());
+    return true;
+}
+
+const Texture* SpriteCache::EndShapes(Renderer& renderer, std::uint64_t key, glm::ivec2 size, bool opaque) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), 0u);
+    ShapeRaster::Fill(_shapes, pixels, size);
+    _shapes.Clear();
+    if (_straight) StraightenPixels(pixels);
+    SdlPtr<SDL_Texture> texture(
+        SDL_CreateTexture(renderer.Raw(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), size.x * 4) != 0) {
+        Log::Errorf("Can't make a {}x{} sprite: {}", size.x, size.y, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return Store(key, std::make_unique<Texture>(std::move(texture), size));
+}
+
+const Texture* SpriteCache::Store(std::uint64_t key, std::unique_ptr<Texture> image) {
     ++_painted;
     ++_paintedThisFrame;
     Drop(key);
     Entry& entry = _entries[key];
     _order.push_front(key);
     entry.Place = _order.begin();
-    if (!keepPixels) pixels.clear();
-    entry.Image = std::make_unique<Texture>(std::move(_making), size, std::move(pixels));
+    entry.Image = std::move(image);
     _bytes += WeightOf(*entry.Image);
     entry.LastUsed = _frame;
     return entry.Image.get();
@@ -114,9 +147,8 @@ void SpriteCache::ReadBack(Renderer& renderer, glm::ivec2 size, std::vector<Uint
     }
 }
 
-// Divides each partly covered pixel's colour by its cover and puts the result into a plain
-// texture in place of the painted one; the painted one stays if that fails.
-void SpriteCache::Straighten(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels) {
+// Each partly covered pixel's colour divided by its cover.
+void SpriteCache::StraightenPixels(std::vector<Uint32>& pixels) {
     for (Uint32& pixel : pixels) {
         const Uint32 alpha = pixel >> 24;
         if (alpha == 0 || alpha == 255) continue;
@@ -124,6 +156,12 @@ void SpriteCache::Straighten(Renderer& renderer, glm::ivec2 size, std::vector<Ui
         pixel = (alpha << 24) | (straight((pixel >> 16) & 0xFFu) << 16) | (straight((pixel >> 8) & 0xFFu) << 8) |
                 straight(pixel & 0xFFu);
     }
+}
+
+// Divides each partly covered pixel's colour by its cover and puts the result into a plain
+// texture in place of the painted one; the painted one stays if that fails.
+void SpriteCache::Straighten(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels) {
+    StraightenPixels(pixels);
     SdlPtr<SDL_Texture> plain(
         SDL_CreateTexture(renderer.Raw(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
     if (!plain || SDL_UpdateTexture(plain.get(), nullptr, pixels.data(), size.x * 4) != 0) {

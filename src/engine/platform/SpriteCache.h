@@ -16,6 +16,7 @@
 
 #include "engine/platform/Color.h"
 #include "engine/platform/SdlHandles.h"
+#include "engine/platform/ShapeBatch.h"
 #include "engine/platform/Texture.h"
 
 struct SDL_Renderer;
@@ -88,6 +89,26 @@ public:
         return Get(renderer, key, size, std::forward<Paint>(paint), opaque);
     }
 
+    // Get for a sprite made of coloured shapes only: `paint(ShapeBatch&)` adds them, in the
+    // sprite's own pixels, and they are filled on the processor (ShapeRaster) instead of by the
+    // renderer, for a fraction of a software renderer's cost. The batch starts empty, with the
+    // renderer's batch's feather.
+    template <class Paint>
+    const Texture* GetShapes(Renderer& renderer, std::uint64_t key, glm::ivec2 size, Paint&& paint, bool opaque = false) {
+        if (const Texture* found = Find(renderer, key)) return found;
+        if (!BeginShapes(renderer, size)) return nullptr;
+        paint(_shapes);
+        return EndShapes(renderer, key, size, opaque);
+    }
+    // GetShapes, but null without painting once this frame's paint budget is spent.
+    template <class Paint>
+    const Texture* TryGetShapes(Renderer& renderer, std::uint64_t key, glm::ivec2 size, Paint&& paint,
+                                bool opaque = false) {
+        if (const Texture* found = Find(renderer, key)) return found;
+        if (BudgetSpent()) return nullptr;
+        return GetShapes(renderer, key, size, std::forward<Paint>(paint), opaque);
+    }
+
     // The sprite for `key` when it is painted already, marked as used; null otherwise.
     const Texture* Find(Renderer& renderer, std::uint64_t key);
 
@@ -122,6 +143,11 @@ private:
 
     bool Begin(Renderer& renderer, std::uint64_t key, glm::ivec2 size, bool opaque);
     const Texture* End(Renderer& renderer, std::uint64_t key, glm::ivec2 size, bool keepPixels);
+    // Starts afresh when used with another renderer than before.
+    void Follow(Renderer& renderer);
+    bool BeginShapes(Renderer& renderer, glm::ivec2 size);
+    const Texture* EndShapes(Renderer& renderer, std::uint64_t key, glm::ivec2 size, bool opaque);
+    const Texture* Store(std::uint64_t key, std::unique_ptr<Texture> image);
     // Makes room for a sprite of `bytes`; stops early when every sprite held was used this frame.
     void MakeRoom(std::size_t bytes);
     // False when every sprite held was used this frame.
@@ -129,6 +155,7 @@ private:
     void Erase(Entries::iterator entry);
     void ReadBack(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels);
     void Straighten(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels);
+    static void StraightenPixels(std::vector<Uint32>& pixels);
 
     std::size_t _capacity;
     std::size_t _budgetBytes;
@@ -137,6 +164,7 @@ private:
     Entries _entries;
     Order _order;
     SdlPtr<SDL_Texture> _making;       // the sprite being painted
+    ShapeBatch _shapes;                // a shapes-only sprite being painted; keeps its capacity
     SDL_Texture* _previousTarget = nullptr;
     std::uint64_t _frame = 0;
     std::size_t _painted = 0;
