@@ -62,6 +62,8 @@ constexpr float BUCKET_HOLD = 3.0f;   // pixels a body may grow or shrink before
 constexpr std::size_t PAINTS_PER_FRAME = 2;
 // New particle sprites a frame paints; the rest are drawn as shapes that frame.
 constexpr std::size_t SMALL_PAINTS_PER_FRAME = 6;
+// Cell areas a frame paints in their new colour; the rest are tinted copies that frame.
+constexpr std::size_t AREA_PAINTS_PER_FRAME = 8;
 constexpr float PREVIEW_SIZE = 1.15f;  // of the power label's size
 constexpr float PREVIEW_GAP = 4.0f;    // pixels at the reference width between the preview and the label
 constexpr std::uint32_t NO_TEXT = 0xFFFFFFFFu;  // a label whose number came with its sprite  // bodies' squash comes in steps, one sprite each
@@ -112,6 +114,7 @@ BattleRenderer::BattleRenderer(const LevelViews& views, const ParticleSystem& pa
     : _views(views), _particles(particles), _fallen(fallen), _arrows(arrows), _palette(palette), _time(time) {
     _sprites.SetPaintBudget(PAINTS_PER_FRAME);
     _tinted.SetPaintBudget(SMALL_PAINTS_PER_FRAME);
+    _areas.SetPaintBudget(AREA_PAINTS_PER_FRAME);
     _items.reserve(1024);
     _labelMeasures.reserve(64);
     _labels.reserve(64);
@@ -132,6 +135,7 @@ void BattleRenderer::Draw(Renderer& renderer, TextRenderer* text, const Camera& 
     _useSprites = _spritesEnabled && SpriteCache::Supported(renderer);
     _sprites.NextFrame();
     _tinted.NextFrame();
+    _areas.NextFrame();
     _arrows.Refresh(camera);
 
     DrawGround(projector);
@@ -171,8 +175,8 @@ void BattleRenderer::DrawGround(const ScreenProjector& projector) {
     // One ground at a time: a moving camera makes a new one, as large as the screen, every frame.
     if (_groundKey != 0 && _groundKey != key.Value()) _sprites.Drop(_groundKey);
     _groundKey = key.Value();
-    const Texture* ground = _sprites.Get(
-        *_target, key.Value(), size, [&](Renderer& into) { PaintGround(into.Shapes(), projector); }, true);
+    const Texture* ground = _sprites.GetShapes(
+        *_target, key.Value(), size, [&](ShapeBatch& into) { PaintGround(into, projector); }, true);
     if (ground)
         _target->DrawTexture(*ground, {SDL_FRect{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)}});
     else
@@ -220,7 +224,7 @@ void BattleRenderer::DrawSoftEllipse(ShapePen& pen, const ScreenEllipse& ellipse
     const glm::vec2 middle = glm::vec2(size) * 0.5f;
     const std::uint64_t key = SpriteKey(2).AddPixels(radii.x).AddPixels(radii.y).AddPixels(feather).AddColor(color).Value();
     const Texture* sprite =
-        _sprites.Get(*_target, key, size, [&](Renderer& into) { paint(into.Shapes(), middle, radii); });
+        _sprites.GetShapes(*_target, key, size, [&](ShapeBatch& into) { paint(into, middle, radii); });
     if (!sprite) return paint(batch, ellipse.Center, ellipse.Radii);
     const glm::vec2 corner = glm::round(ellipse.Center - middle);
     _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}});
@@ -256,8 +260,7 @@ void BattleRenderer::DrawPlinth(ShapePen& pen, const ScreenProjector& projector,
                         shadow.Center.y, shadow.Radii.x, shadow.Radii.y, style.Outline})
         key.AddPixels(value);
     key.AddColor(base).AddColor(style.Palette.Shadow);
-    const Texture* sprite = _sprites.Get(*_target, key.Value(), size, [&](Renderer& into) {
-        ShapeBatch& batch = into.Shapes();
+    const Texture* sprite = _sprites.GetShapes(*_target, key.Value(), size, [&](ShapeBatch& batch) {
         const float before = batch.Feather();
         batch.SetFeather(feather);
         batch.FillEllipse(shadow.Center, shadow.Radii, style.Palette.Shadow);
@@ -289,30 +292,39 @@ void BattleRenderer::DrawMark(ShapePen& pen, const ScreenEllipse& top, TeamID te
                                   .AddPixels(top.Radii.x)
                                   .AddPixels(top.Radii.y)
                                   .Value();
-    const Texture* sprite = _tinted.Get(*_target, key, size, [&](Renderer& into) {
-        _spritePen.Bind(into.Shapes());
+    const Texture* sprite = _tinted.GetShapes(*_target, key, size, [&](ShapeBatch& into) {
+        _spritePen.Bind(into);
         CellPainter::PaintMark(_spritePen, local, team, Colors::White);
     });
     if (!sprite) return CellPainter::PaintMark(pen, top, team, color);
     _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}, color});
 }
 
-// The area's colour follows every troop the cell gains, so it is a white picture of the area
-// tinted as it is copied: a growing cell repaints nothing.
+// The area's colour follows every troop the cell gains. A software renderer copies a tinted
+// picture several times slower than a plain one, so the area is painted in its colour (cheap,
+// on the processor) and copied plainly; in a frame whose paints for areas are spent, a white
+// picture of the area tinted as it is copied stands in.
 void BattleRenderer::DrawArea(ShapePen& pen, const ScreenEllipse& top, Color area) {
     constexpr float MARGIN = 3.0f;  // pixels round the area for its soft edge
     const glm::vec2 reach = top.Radii * CellPainter::AREA_SHARE + MARGIN;
     const glm::vec2 corner = glm::floor(top.Center - reach);
     const glm::ivec2 size(glm::ceil(top.Center + reach - corner));
     const glm::vec2 local = top.Center - corner;
-    const std::uint64_t key =
-        SpriteKey(6).AddPixels(local.x).AddPixels(local.y).AddPixels(top.Radii.x).AddPixels(top.Radii.y).Value();
-    // A see-through area would show its own inner ellipse over the outer one in a tinted copy.
-    const Texture* sprite = area.A == 255 ? _tinted.Get(*_target, key, size, [&](Renderer& into) {
-        CellPainter::PaintArea(into.Shapes(), local, top.Radii, Colors::White);
-    }) : nullptr;
+    // A see-through area would show its own inner ellipse over the outer one in a copy.
+    if (area.A != 255) return CellPainter::PaintArea(pen.Batch(), top.Center, top.Radii, area);
+    SpriteKey shape(6);
+    shape.AddPixels(local.x).AddPixels(local.y).AddPixels(top.Radii.x).AddPixels(top.Radii.y);
+    auto paintIn = [&](Color color) {
+        return [&, color](ShapeBatch& into) { CellPainter::PaintArea(into, local, top.Radii, color); };
+    };
+    Color tint = Colors::White;
+    const Texture* sprite = _areas.TryGetShapes(*_target, SpriteKey(shape).AddColor(area).Value(), size, paintIn(area));
+    if (!sprite) {
+        sprite = _tinted.GetShapes(*_target, shape.Value(), size, paintIn(Colors::White));
+        tint = area;
+    }
     if (!sprite) return CellPainter::PaintArea(pen.Batch(), top.Center, top.Radii, area);
-    _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}, area});
+    _target->DrawTexture(*sprite, {SDL_FRect{corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)}, tint});
 }
 
 void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const BodyPaint& body, bool rotate,
@@ -371,20 +383,21 @@ void BattleRenderer::DrawBody(ShapePen& pen, glm::vec2 feet, float height, const
                                   .Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(tiltSteps)))
                                   .Add(body.Mark ? static_cast<std::uint64_t>(*body.Mark) + 1 : 0)
                                   .Value();
-    auto paint = [&](Renderer& into) {
-        _spritePen.Bind(into.Shapes());
+    auto paint = [&](ShapeBatch& into) {
+        _spritePen.Bind(into);
         MutantBodyPainter::Paint(_spritePen, pivot, bucket, still, style.Palette, style.Outline);
     };
     // A body with a sprite of its own look to stand in may wait for its new pose's sprite while
     // the frame's paints are spent; a new body is painted at once.
     const bool canWait = last && last->Key != 0 && last->Identity == identity;
-    const Texture* sprite = canWait ? _sprites.TryGet(*_target, key, size, paint) : _sprites.Get(*_target, key, size, paint);
+    const Texture* sprite =
+        canWait ? _sprites.TryGetShapes(*_target, key, size, paint) : _sprites.GetShapes(*_target, key, size, paint);
     if (!sprite && canWait) {
         if ((sprite = _sprites.Find(*_target, last->Key))) {
             size = last->Size;
             pivot = last->Pivot;
         } else {
-            sprite = _sprites.Get(*_target, key, size, paint);
+            sprite = _sprites.GetShapes(*_target, key, size, paint);
         }
     } else if (sprite && last) {
         *last = {bucket, key, identity, size, pivot};
@@ -581,8 +594,8 @@ void BattleRenderer::DrawParticle(ShapePen& pen, const ScreenProjector& projecto
                                   .Value();
     // Dots, sparkles and puffs are painted white and take their colour from the tint; an emoji
     // keeps its colours and takes only its fade.
-    const Texture* sprite = _tinted.TryGet(*_target, key, size, [&](Renderer& into) {
-        _spritePen.Bind(into.Shapes());
+    const Texture* sprite = _tinted.TryGetShapes(*_target, key, size, [&](ShapeBatch& into) {
+        _spritePen.Bind(into);
         ParticlePainter::PaintUpright(_spritePen, particle, middle, radius, angle, Colors::White, 1.0f, style);
     });
     if (!sprite) return ParticlePainter::Paint(pen, projector, particle, style);

@@ -166,6 +166,8 @@ private:
     // White pictures copied with a tint (cell areas, particles): straight alpha, so their soft
     // edges take the tint's colour rather than darkening.
     SpriteCache _tinted{SpriteCache::DEFAULT_CAPACITY / 2, true};
+    // Cell areas in their own colours, one per shade a cell has shown lately.
+    SpriteCache _areas{SpriteCache::DEFAULT_CAPACITY / 2, true, SpriteCache::DEFAULT_BUDGET_BYTES / 4};
     ShapePen _pen;        // for the frame; kept for its scratch buffers
     ShapePen _spritePen;  // for painting sprites
     std::vector<Item> _items;
