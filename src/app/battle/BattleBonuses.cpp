@@ -9,7 +9,7 @@
 #include "game/flow/GameStorage.h"
 #include "game/map/Level.h"
 #include "game/map/LevelBulder.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 
@@ -42,7 +42,7 @@ bool BattleBonuses::TakeOffered(BotFinger& finger, const Camera& camera) {
     if (!bonus || !bonus->IsActive().Value() || _tried.Refers(bonus) || finger.IsBusy()) return false;
     bool tapped = false;
     if (const MapCell* cell = bonus->Cell()) {
-        const glm::vec3 screen = camera.WorldToScreenPoint(cell->Position());
+        const glm::vec3 screen = camera.WorldToScreenPoint(MapCellReads::Position(*cell));
         tapped = finger.Play({glm::vec2(screen.x, screen.y)});
     } else {
         tapped = _window.Press();

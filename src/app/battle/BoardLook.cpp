@@ -10,7 +10,7 @@
 #include "game/control/UnitsPathRaycaster.h"
 #include "game/economy/loot/LevelLoot.h"
 #include "game/map/Level.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
@@ -28,7 +28,7 @@ constexpr double NEUTRAL_CELL_VALUE = 2.0;
 constexpr double LOOT_VALUE = 1.5;
 
 bool HasLootToFind(const MapCell& cell) {
-    const SceneObject& object = cell.Object();
+    const SceneObject& object = MapCellReads::Object(cell);
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         if (const auto* loot = object.GetChild(i).GetComponent<LevelLoot>(); loot && !loot->IsLooted()) return true;
     }
@@ -46,7 +46,7 @@ BoardLook::BoardLook(const BotBoard& board)
 
 std::optional<BotOrder> BoardLook::Rescue() const {
     for (const MapCell* cell : _cells) {
-        if (!cell->IsPlayerCell()) continue;
+        if (!MapCellReads::IsPlayerCell(*cell)) continue;
         const Traffic& traffic = TrafficTo(*cell);
         if (traffic.Hostile == 0) continue;
         const int held = PowerAfter(*cell, traffic.FirstHostile) + traffic.Own;
@@ -64,7 +64,7 @@ std::vector<BotOrder> BoardLook::Conquests() const {
     };
     std::vector<Scored> found;
     for (const MapCell* target : _cells) {
-        if (target->IsPlayerCell()) continue;
+        if (MapCellReads::IsPlayerCell(*target)) continue;
         std::vector<const MapCell*> chosen;
         int sum = 0;
         int need = 0;
@@ -77,7 +77,8 @@ std::vector<BotOrder> BoardLook::Conquests() const {
             if (sum >= need) break;
         }
         if (chosen.empty() || need <= 0 || sum < need) continue;
-        const double value = (target->Owner().Value() == TeamID::None ? NEUTRAL_CELL_VALUE : ENEMY_CELL_VALUE) +
+        const bool neutral = MapCellReads::Owner(*target).Value() == TeamID::None;
+        const double value = (neutral ? NEUTRAL_CELL_VALUE : ENEMY_CELL_VALUE) +
                              (HasLootToFind(*target) ? LOOT_VALUE : 0.0);
         found.push_back({BotOrder{std::move(chosen), target}, value / (need + 2.0 * slowest + 2.0)});
     }
@@ -93,7 +94,8 @@ std::optional<BotOrder> BoardLook::Regroup() const {
     const MapCell* front = FrontCell();
     if (!front) return std::nullopt;
     for (const MapCell* cell : Senders()) {
-        if (cell == front || Power(*cell) < cell->CurrentRules().MaxPower || !IsFree(*cell, *front)) continue;
+        if (cell == front || Power(*cell) < MapCellReads::CurrentRules(*cell).MaxPower || !IsFree(*cell, *front))
+            continue;
         return BotOrder{{cell}, front};
     }
     return std::nullopt;
@@ -104,14 +106,14 @@ void BoardLook::AddMarch(const MutantUnit& unit) {
     if (!target || (unit.State() != UnitState::Move && unit.State() != UnitState::Wait)) return;
     Traffic& traffic = _traffic[target];
     const int power = unit.Power.Value();
-    const TeamID owner = target->Owner().Value();
+    const TeamID owner = MapCellReads::Owner(*target).Value();
     if (unit.Owner() == TeamID::Player) {
         traffic.Own += power;
     } else if (unit.Owner() == owner) {
         traffic.Friendly += power;
     } else if (owner == TeamID::Player) {
         traffic.Hostile += power;
-        const double arrival = glm::distance(unit.Object().Position(), target->Position()) / _speed;
+        const double arrival = glm::distance(unit.Object().Position(), MapCellReads::Position(*target)) / _speed;
         traffic.FirstHostile = std::min(traffic.FirstHostile, arrival);
     }
 }
@@ -122,21 +124,21 @@ const BoardLook::Traffic& BoardLook::TrafficTo(const MapCell& cell) const {
     return found == _traffic.end() ? NONE : found->second;
 }
 
-int BoardLook::Power(const MapCell& cell) { return cell.CurrentUnit().Value()->Power.Value(); }
+int BoardLook::Power(const MapCell& cell) { return MapCellReads::CurrentUnit(cell).Value()->Power.Value(); }
 
 double BoardLook::Travel(const MapCell& from, const MapCell& to) const {
-    return glm::distance(from.Position(), to.Position()) / _speed + ARRIVAL_SECONDS;
+    return glm::distance(MapCellReads::Position(from), MapCellReads::Position(to)) / _speed + ARRIVAL_SECONDS;
 }
 
 bool BoardLook::IsFree(const MapCell& from, const MapCell& to) const { return _board.Paths.IsPathFree(from, to); }
 
 // The cell's stack after `seconds` more of its owner's growth (a busy stack does not grow).
 int BoardLook::PowerAfter(const MapCell& cell, double seconds) const {
-    const MutantUnit& unit = *cell.CurrentUnit().Value();
+    const MutantUnit& unit = *MapCellReads::CurrentUnit(cell).Value();
     const int power = unit.Power.Value();
-    const CellRulesData& rules = cell.CurrentRules();
+    const CellRulesData& rules = MapCellReads::CurrentRules(cell);
     if (unit.State() != UnitState::Defend || power >= rules.MaxPower || rules.GrowthPower <= 0) return power;
-    const double ticks = std::floor(seconds / std::max(cell.GrowthInterval(), 0.05f));
+    const double ticks = std::floor(seconds / std::max(MapCellReads::GrowthInterval(cell), 0.05f));
     return static_cast<int>(std::min<double>(power + ticks * rules.GrowthPower, rules.MaxPower));
 }
 
@@ -144,7 +146,7 @@ int BoardLook::PowerAfter(const MapCell& cell, double seconds) const {
 int BoardLook::Need(const MapCell& target, double seconds) const {
     const Traffic& traffic = TrafficTo(target);
     const int defence = PowerAfter(target, seconds) + traffic.Friendly - traffic.Own;
-    const bool enemy = target.Owner().Value() != TeamID::None;
+    const bool enemy = MapCellReads::Owner(target).Value() != TeamID::None;
     return defence + (enemy ? 2 + defence / 8 : 1);
 }
 
@@ -152,8 +154,8 @@ int BoardLook::Need(const MapCell& target, double seconds) const {
 std::vector<const MapCell*> BoardLook::Senders() const {
     std::vector<const MapCell*> senders;
     for (const MapCell* cell : _cells) {
-        if (!cell->IsPlayerCell() || TrafficTo(*cell).Hostile > 0) continue;
-        const MutantUnit& unit = *cell->CurrentUnit().Value();
+        if (!MapCellReads::IsPlayerCell(*cell) || TrafficTo(*cell).Hostile > 0) continue;
+        const MutantUnit& unit = *MapCellReads::CurrentUnit(*cell).Value();
         if (unit.State() == UnitState::Defend && unit.Power.Value() > 0) senders.push_back(cell);
     }
     return senders;
@@ -187,10 +189,10 @@ const MapCell* BoardLook::FrontCell() const {
     const MapCell* front = nullptr;
     float nearest = std::numeric_limits<float>::infinity();
     for (const MapCell* own : _cells) {
-        if (!own->IsPlayerCell()) continue;
+        if (!MapCellReads::IsPlayerCell(*own)) continue;
         for (const MapCell* other : _cells) {
-            if (other->IsPlayerCell()) continue;
-            const float distance = glm::distance(own->Position(), other->Position());
+            if (MapCellReads::IsPlayerCell(*other)) continue;
+            const float distance = glm::distance(MapCellReads::Position(*own), MapCellReads::Position(*other));
             if (distance < nearest) {
                 nearest = distance;
                 front = own;

@@ -5,12 +5,12 @@
 #include "app/battle/BoardLook.h"
 #include "app/battle/BotFinger.h"
 #include "framework/camera/Camera.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 
 glm::vec2 BotBoard::ScreenPoint(const MapCell& cell) const {
-    const glm::vec3 screen = View.WorldToScreenPoint(cell.Position());
+    const glm::vec3 screen = View.WorldToScreenPoint(MapCellReads::Position(cell));
     return {screen.x, screen.y};
 }
 

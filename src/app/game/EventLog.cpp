@@ -24,7 +24,7 @@
 #include "game/map/Level.h"
 #include "game/map/LevelCompleteChecker.h"
 #include "game/map/LevelTemplate.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/map/TeamIDExtensions.h"
 #include "game/units/BattleEvents.h"
@@ -33,7 +33,7 @@ namespace cf {
 
 namespace {
 
-std::string OwnerName(const MapCell& cell) { return TeamIDExtensions::Name(cell.Owner().Value()); }
+std::string OwnerName(const MapCell& cell) { return TeamIDExtensions::Name(MapCellReads::Owner(cell).Value()); }
 
 nlohmann::ordered_json AnalyticsFields(const AnalyticsEvent& event) {
     nlohmann::ordered_json fields = {{"kind", ToString(event.Kind)}, {"name", event.Name}};
@@ -48,7 +48,7 @@ nlohmann::ordered_json AnalyticsFields(const AnalyticsEvent& event) {
 
 nlohmann::ordered_json BonusFields(const BonusOffer& bonus) {
     return {{"kind", BonusTypeName(bonus.Type)},
-            {"cell", bonus.Cell ? nlohmann::ordered_json(bonus.Cell->Name()) : nlohmann::ordered_json()},
+            {"cell", bonus.Cell ? nlohmann::ordered_json(MapCellReads::Name(*bonus.Cell)) : nlohmann::ordered_json()},
             {"trait", bonus.Trait}};
 }
 
@@ -100,8 +100,9 @@ void EventLog::WatchOrders(const CellsAttacker& attacker) {
             // A release that sent no stack is a turn, but no order anyone could see.
             if (order.Marched.empty()) return;
             nlohmann::ordered_json from = nlohmann::ordered_json::array();
-            for (const MapCell* cell : order.Marched) from.push_back(cell->Name());
-            Write("player_order", {{"from", std::move(from)}, {"to", order.Target->Name()}, {"attack", order.IsAttack}});
+            for (const MapCell* cell : order.Marched) from.push_back(MapCellReads::Name(*cell));
+            Write("player_order",
+                  {{"from", std::move(from)}, {"to", MapCellReads::Name(*order.Target)}, {"attack", order.IsAttack}});
         })
         .AddTo(_lifetime);
 }
@@ -128,8 +129,8 @@ void EventLog::WatchLevel(Level& level, const GameStorage& storage) {
         _level.Add(enemies->Decisions().Subscribe([this](const EnemyDecision& decision) {
             Write("enemy_decision", {{"kind", ToString(decision.Kind)},
                                      {"team", OwnerName(*decision.From)},
-                                     {"from", decision.From->Name()},
-                                     {"to", decision.To->Name()}});
+                                     {"from", MapCellReads::Name(*decision.From)},
+                                     {"to", MapCellReads::Name(*decision.To)}});
         }));
     }
     // The checker may announce again on later checks; the game acts on the first.
@@ -141,7 +142,7 @@ void EventLog::WatchLevel(Level& level, const GameStorage& storage) {
 void EventLog::WatchBattle(const BattleEvents& battle) {
     battle.Captured()
         .Subscribe([this](const CellCaptured& capture) {
-            Write("capture", {{"cell", capture.Cell->Name()},
+            Write("capture", {{"cell", MapCellReads::Name(*capture.Cell)},
                               {"old_owner", TeamIDExtensions::Name(capture.OldOwner)},
                               {"new_owner", TeamIDExtensions::Name(capture.NewOwner)}});
         })

@@ -30,7 +30,7 @@
 #include "game/frontend/hud/TapToStartUI.h"
 #include "game/frontend/services/NetworkReachabilityWindowUI.h"
 #include "game/map/Level.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/units/UpgradeStatLevelsConfig.h"
 
@@ -164,7 +164,7 @@ void FlowBot::TapMap() {
     if (!level) return;
     const Camera& camera = _game.MainCamera();
     for (const MapCell* cell : level->CellContainer().Cells()) {
-        const glm::vec3 screen = camera.WorldToScreenPoint(cell->Position());
+        const glm::vec3 screen = camera.WorldToScreenPoint(MapCellReads::Position(*cell));
         const glm::vec2 point(screen.x, screen.y);
         if (_game.GameCanvas().IsPointerOverUI(point)) continue;
         _finger.Play({point});
@@ -188,7 +188,7 @@ bool FlowBot::TakeBonus() {
     if (!bonus || !bonus->IsActive().Value() || _bonusTried.Refers(bonus) || !VideoReadyFor(bonus->Type())) return false;
     bool tapped = false;
     if (const MapCell* cell = bonus->Cell()) {
-        const glm::vec3 screen = _game.MainCamera().WorldToScreenPoint(cell->Position());
+        const glm::vec3 screen = _game.MainCamera().WorldToScreenPoint(MapCellReads::Position(*cell));
         tapped = _finger.Play({glm::vec2(screen.x, screen.y)});
     } else {
         tapped = TapBonusWindow();

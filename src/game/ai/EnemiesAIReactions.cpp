@@ -5,7 +5,7 @@
 #include "game/ai/LevelEnemyCustomer.h"
 #include "game/control/CellsSelector.h"
 #include "game/control/MapCellHandle.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/TeamIDExtensions.h"
 
 namespace cf {
@@ -43,7 +43,7 @@ void EnemiesAI::CounterAttack(TeamID team) {
     };
     std::vector<Hunter> hunters;
     for (MapCell* cell : OwnedBy(Cells(), team)) {
-        if (!IsIdle(*cell) || !cell->CanAttack) continue;
+        if (!IsIdle(*cell) || !MapCellReads::CanAttack(*cell)) continue;
         Hunter hunter{cell, {}};
         for (MapCell* victim : victims)
             if (PowerOf(*victim) < PowerOf(*cell) && IsPathFree(*cell, *victim)) hunter.Prey.push_back(victim);
@@ -90,13 +90,13 @@ void EnemiesAI::Reinforce(MapCell& cell, int power) {
 MapCell* EnemiesAI::ThreatenedEnemyCell(const MapCellHandle& cell, float chance) {
     MapCell* target = cell.Get();
     // No draw for a cell that is not (or no longer) an enemy's.
-    if (!target || !TeamIDExtensions::IsEnemy(target->Owner().Value())) return nullptr;
+    if (!target || !TeamIDExtensions::IsEnemy(MapCellReads::Owner(*target).Value())) return nullptr;
     return PassProbability(chance) ? target : nullptr;
 }
 
 std::vector<MapCell*> EnemiesAI::HelpersOf(const MapCell& cell) const {
     std::vector<MapCell*> helpers;
-    for (MapCell* other : OwnedBy(Cells(), cell.Owner().Value()))
+    for (MapCell* other : OwnedBy(Cells(), MapCellReads::Owner(cell).Value()))
         if (other != &cell && IsIdle(*other) && IsPathFree(*other, cell)) helpers.push_back(other);
     return helpers;
 }
@@ -116,10 +116,11 @@ void EnemiesAI::Suicide() {
     };
     std::vector<Victim> candidates;
     for (MapCell* cell : Cells()) {
-        if (!TeamIDExtensions::IsEnemy(cell->Owner().Value()) || !IsIdle(*cell)) continue;
+        if (!TeamIDExtensions::IsEnemy(MapCellReads::Owner(*cell).Value()) || !IsIdle(*cell)) continue;
         Victim victim{cell, {}};
         for (MapCell* other : Cells()) {
-            if (other->Owner().Value() != cell->Owner().Value() && PowerOf(*other) > PowerOf(*cell) &&
+            if (MapCellReads::Owner(*other).Value() != MapCellReads::Owner(*cell).Value() &&
+                PowerOf(*other) > PowerOf(*cell) &&
                 IsPathFree(*other, *cell))
                 victim.Stronger.push_back(other);
         }

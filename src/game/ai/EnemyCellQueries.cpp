@@ -4,27 +4,29 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/units/MutantUnit.h"
 
 namespace cf::EnemyCellQueries {
 
 bool IsIdle(const MapCell& cell) {
-    const MutantUnit* unit = cell.CurrentUnit().Value();
+    const MutantUnit* unit = MapCellReads::CurrentUnit(cell).Value();
     return unit && unit->State() == UnitState::Defend;
 }
 
 std::int32_t PowerOf(const MapCell& cell) {
-    const MutantUnit* unit = cell.CurrentUnit().Value();
+    const MutantUnit* unit = MapCellReads::CurrentUnit(cell).Value();
     return unit ? unit->Power.Value() : 0;
 }
 
-float Distance(const MapCell& a, const MapCell& b) { return glm::distance(a.Position(), b.Position()); }
+float Distance(const MapCell& a, const MapCell& b) {
+    return glm::distance(MapCellReads::Position(a), MapCellReads::Position(b));
+}
 
 std::vector<MapCell*> OwnedBy(const std::vector<MapCell*>& cells, TeamID team) {
     std::vector<MapCell*> owned;
     for (MapCell* cell : cells)
-        if (cell->Owner().Value() == team) owned.push_back(cell);
+        if (MapCellReads::Owner(*cell).Value() == team) owned.push_back(cell);
     return owned;
 }
 

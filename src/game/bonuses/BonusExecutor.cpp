@@ -7,14 +7,14 @@
 #include "game/bonuses/IBonusWindow.h"
 #include "game/bonuses/LevelBonuses.h"
 #include "game/control/CellsSelector.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 
 BonusExecutor::BonusExecutor(CellsSelector& selector, LevelAnalytic& analytic) : _selector(selector), _analytic(analytic) {
     _selector.CellTap()
         .Subscribe([this](MapCell* const& cell) {
-            if (cell) BonusTapHandler(cell->CurrentBonus());
+            if (cell) BonusTapHandler(MapCellReads::CurrentBonus(*cell));
         })
         .AddTo(_lifetime);
 }

@@ -10,7 +10,7 @@
 #include "game/bonuses/CellBonusViews.h"
 #include "game/bonuses/GlobalBonusViews.h"
 #include "game/map/Level.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/map/TeamIDExtensions.h"
 #include "game/units/MutantUnit.h"
@@ -20,7 +20,7 @@ namespace cf {
 namespace {
 
 std::int32_t PowerOf(const MapCell& cell) {
-    const MutantUnit* unit = cell.CurrentUnit().Value();
+    const MutantUnit* unit = MapCellReads::CurrentUnit(cell).Value();
     return unit ? unit->Power.Value() : 0;
 }
 
@@ -37,7 +37,7 @@ View& MakeView(Level& level, const char* name, glm::vec3 position, Args&&... arg
 PowerSums PowerSums::Of(const Level& level) {
     PowerSums sums;
     for (const MapCell* cell : level.CellContainer().Cells()) {
-        const TeamID owner = cell->Owner().Value();
+        const TeamID owner = MapCellReads::Owner(*cell).Value();
         if (owner == TeamID::Player)
             sums.Player += static_cast<float>(PowerOf(*cell));
         else if (TeamIDExtensions::IsEnemy(owner))
@@ -54,24 +54,26 @@ bool VideoReadyFor(BonusType type) {
 bool BombBonusConfig::CanSpawn(Level& level) {
     bool target = false;
     for (const MapCell* cell : level.CellContainer().Cells())
-        target = target || (TeamIDExtensions::IsEnemy(cell->Owner().Value()) && PowerOf(*cell) >= _requiredUnitsCount);
+        target = target ||
+                 (TeamIDExtensions::IsEnemy(MapCellReads::Owner(*cell).Value()) && PowerOf(*cell) >= _requiredUnitsCount);
     return target && VideoReadyFor(BonusType::Bomb);
 }
 
 BaseBonusView* BombBonusConfig::Spawn(Level& level) {
     std::vector<MapCell*> targets;
     for (MapCell* cell : level.CellContainer().Cells())
-        if (TeamIDExtensions::IsEnemy(cell->Owner().Value()) && PowerOf(*cell) >= _requiredUnitsCount) targets.push_back(cell);
+        if (TeamIDExtensions::IsEnemy(MapCellReads::Owner(*cell).Value()) && PowerOf(*cell) >= _requiredUnitsCount)
+            targets.push_back(cell);
     if (targets.empty()) return nullptr;
     MapCell& cell = *targets[static_cast<std::size_t>(_services.Randomness.Range(0, static_cast<int>(targets.size())))];
-    auto& view = MakeView<BombBonusView>(level, "BombBonus", cell.Position(), _services, _look);
+    auto& view = MakeView<BombBonusView>(level, "BombBonus", MapCellReads::Position(cell), _services, _look);
     view.SetCell(cell);
     return &view;
 }
 
 bool GrowthBonusConfig::CanSpawn(Level& level) {
     bool owned = false;
-    for (const MapCell* cell : level.CellContainer().Cells()) owned = owned || cell->IsPlayerCell();
+    for (const MapCell* cell : level.CellContainer().Cells()) owned = owned || MapCellReads::IsPlayerCell(*cell);
     return owned && VideoReadyFor(BonusType::Multiply);
 }
 
@@ -79,9 +81,9 @@ bool GrowthBonusConfig::CanSpawn(Level& level) {
 BaseBonusView* GrowthBonusConfig::Spawn(Level& level) {
     MapCell* strongest = nullptr;
     for (MapCell* cell : level.CellContainer().Cells())
-        if (cell->IsPlayerCell() && (!strongest || PowerOf(*cell) > PowerOf(*strongest))) strongest = cell;
+        if (MapCellReads::IsPlayerCell(*cell) && (!strongest || PowerOf(*cell) > PowerOf(*strongest))) strongest = cell;
     if (!strongest) return nullptr;
-    auto& view = MakeView<GrowthBonusView>(level, "GrowthBonus", strongest->Position(), _services);
+    auto& view = MakeView<GrowthBonusView>(level, "GrowthBonus", MapCellReads::Position(*strongest), _services);
     view.SetCell(*strongest);
     view.Setup(_unitsCount, _evolveText);
     return &view;

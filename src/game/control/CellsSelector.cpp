@@ -2,7 +2,7 @@
 
 #include "engine/reactive/Operators.h"
 #include "game/control/CellsAttacker.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 
@@ -32,7 +32,7 @@ void CellsSelector::TouchStarted(const IDeviceInputData& input) {
     MapCell* cell = _raycaster.Raycast(input.Position());
     _touchStartTime = _time.UnscaledTime();
     _firstTouchCell = MapCellHandle(cell);
-    if (cell && cell->IsPlayerCell()) Data.StartSelection(cell, input.Position());
+    if (cell && MapCellReads::IsPlayerCell(*cell)) Data.StartSelection(cell, input.Position());
 }
 
 void CellsSelector::TouchProcess(const IDeviceInputData& input) {

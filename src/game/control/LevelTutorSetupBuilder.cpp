@@ -8,7 +8,7 @@
 #include "game/control/LevelTutorSetup.h"
 #include "game/map/Level.h"
 #include "game/map/LevelTemplate.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 
 namespace cf {
@@ -18,7 +18,8 @@ void LevelTutorSetupBuilder::BuildParts(Level& level, const LevelTemplate& level
     const std::vector<MapCell*>& built = level.CellContainer().Cells();
     std::vector<MapCell*> cells;
     for (const std::string& name : levelTemplate.TutorialCells) {
-        const auto found = std::find_if(built.begin(), built.end(), [&](const MapCell* cell) { return cell->Name() == name; });
+        const auto found = std::find_if(built.begin(), built.end(),
+                                        [&](const MapCell* cell) { return MapCellReads::Name(*cell) == name; });
         if (found == built.end()) {
             Log::Warningf("LevelTutorSetupBuilder: level '{}' has no cell '{}' to demonstrate", levelTemplate.Name, name);
             continue;

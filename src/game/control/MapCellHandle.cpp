@@ -1,12 +1,12 @@
 #include "game/control/MapCellHandle.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 
 MapCellHandle::MapCellHandle(MapCell* cell) {
-    if (cell) _handle = Handle<MapCell>(cell, cell->Object().GetLifetime());
+    if (cell) _handle = Handle<MapCell>(cell, MapCellReads::Object(*cell).GetLifetime());
 }
 
 }  // namespace cf

@@ -12,7 +12,7 @@
 #include "game/control/MapCellTrigger.h"
 #include "game/map/Level.h"
 #include "game/map/LevelBulder.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 
 namespace cf {
@@ -112,7 +112,7 @@ MapCell* MapCellRaycaster::Raycast(glm::vec3 screenPos) const {
     AreaHit best;
     bool anyArea = false;
     for (const MapCell* cell : level->CellContainer().Cells()) {
-        ForEachArea(cell->Object(), [&](const MapCellTrigger& trigger) {
+        ForEachArea(MapCellReads::Object(*cell), [&](const MapCellTrigger& trigger) {
             anyArea = true;
             AreaHit hit;
             if (!trigger.Answers() || !HitArea(ray, trigger, hit)) return;

@@ -5,7 +5,7 @@
 #include "game/control/MapCellTrigger.h"
 #include "game/map/Level.h"
 #include "game/map/CellTemplate.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 
 namespace cf {
@@ -13,7 +13,7 @@ namespace cf {
 namespace {
 
 void AddArea(MapCell& cell, const char* name, MapCellTrigger::Area area, float radius, bool isDvrIndepend) {
-    SceneObject& object = cell.Object().GetScene().CreateObject(name, &cell.Object());
+    SceneObject& object = MapCellReads::Object(cell).GetScene().CreateObject(name, &MapCellReads::Object(cell));
     object.AddComponent<MapCellTrigger>(area, radius, isDvrIndepend);
 }
 
@@ -21,7 +21,7 @@ void AddArea(MapCell& cell, const char* name, MapCellTrigger::Area area, float r
 
 void MapCellTriggerBuilder::BuildParts(Level& level, const LevelTemplate&) {
     for (MapCell* cell : level.CellContainer().Cells()) {
-        const CellTemplate& authored = cell->Authored();
+        const CellTemplate& authored = MapCellReads::Authored(*cell);
         AddArea(*cell, "HitArea", MapCellTrigger::Area::Own, authored.HitRadius, true);
         AddArea(*cell, "TriggerArea", MapCellTrigger::Area::Enlarged, authored.TriggerRadius, authored.TriggerAlwaysOn);
     }

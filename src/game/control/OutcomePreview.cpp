@@ -7,7 +7,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/control/SelectionData.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/TroopCount.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
@@ -32,8 +32,8 @@ std::int32_t Grown(std::int32_t power, std::int32_t ticks, const PreviewDefence&
 }
 
 glm::vec3 StackPosition(const MapCell& cell) {
-    const MutantUnit* unit = cell.CurrentUnit().Value();
-    return unit ? unit->Object().Position() : cell.Position();
+    const MutantUnit* unit = MapCellReads::CurrentUnit(cell).Value();
+    return unit ? unit->Object().Position() : MapCellReads::Position(cell);
 }
 
 }  // namespace
@@ -73,18 +73,19 @@ std::optional<PreviewOutcome> OutcomePreview::Of(const SelectionData& data, floa
     const glm::vec3 destination = StackPosition(*target);
     for (const MapCellPathData& path : data.GetCellPathes()) {
         const MapCell* cell = path.Cell;
-        if (!path.IsValid || !cell || cell == target || !cell->IsPlayerCell()) continue;
-        const MutantUnit* unit = cell->CurrentUnit().Value();
+        if (!path.IsValid || !cell || cell == target || !MapCellReads::IsPlayerCell(*cell)) continue;
+        const MutantUnit* unit = MapCellReads::CurrentUnit(*cell).Value();
         if (!unit || unit->State() != UnitState::Defend || unit->Power.Value() <= 0) continue;
         const float distance = std::max(0.0f, glm::distance(unit->Object().Position(), destination) -
                                                   UnitDispatcher::ARRIVAL_RADIUS);
         marches.push_back({unit->Power.Value(), moveSpeed > 0.0f ? distance / moveSpeed : 0.0f});
     }
     if (marches.empty()) return std::nullopt;
-    const MutantUnit* defender = target->CurrentUnit().Value();
-    const CellRulesData& rules = target->CurrentRules();
-    const PreviewDefence defence{target->IsPlayerCell(), defender ? defender->Power.Value() : 0, rules.GrowthPower,
-                                 rules.MaxPower, target->IsCounting() ? target->GrowthInterval() : 0.0f};
+    const MutantUnit* defender = MapCellReads::CurrentUnit(*target).Value();
+    const CellRulesData& rules = MapCellReads::CurrentRules(*target);
+    const float interval = MapCellReads::IsCounting(*target) ? MapCellReads::GrowthInterval(*target) : 0.0f;
+    const PreviewDefence defence{MapCellReads::IsPlayerCell(*target), defender ? defender->Power.Value() : 0,
+                                 rules.GrowthPower, rules.MaxPower, interval};
     return Predict(defence, marches);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/units/MutantUnit.h"
 
 namespace cf {
@@ -42,7 +42,7 @@ void SelectionData::UpdateTargetCell(MapCell* cell, glm::vec3 screenPos) {
     ScreenPos.SetValue(screenPos);
     MapCell* target = Target.Value().Get();
     if (cell == target) return;
-    if (target && target->IsPlayerCell()) TryAddToAttackers(target);
+    if (target && MapCellReads::IsPlayerCell(*target)) TryAddToAttackers(target);
     if (cell && Attackers.Count() == 1 && Attackers[0].Get() == cell) return;
     if (cell) Attackers.Remove(MapCellHandle(cell));
     Target.SetValue(MapCellHandle(cell));
@@ -71,7 +71,7 @@ void SelectionData::TryAddToAttackers(MapCell* cell) {
     Attackers.Add(handle);
     if (!_disposables) _disposables = std::make_unique<CompositeDisposable>();
     // The owner is replayed at once, so a cell that is not the player's leaves again at once.
-    _disposables->Add(cell->Owner().Subscribe([this, handle](TeamID owner) {
+    _disposables->Add(MapCellReads::Owner(*cell).Subscribe([this, handle](TeamID owner) {
         if (owner != TeamID::Player) Attackers.Remove(handle);
     }));
 }
@@ -84,7 +84,7 @@ std::int32_t SelectionData::SumAttackersPower() const {
     std::int64_t sum = 0;
     for (const MapCellHandle& attacker : Attackers) {
         const MapCell* cell = attacker.Get();
-        const MutantUnit* unit = cell ? cell->CurrentUnit().Value() : nullptr;
+        const MutantUnit* unit = cell ? MapCellReads::CurrentUnit(*cell).Value() : nullptr;
         if (unit) sum += unit->Power.Value();
     }
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),

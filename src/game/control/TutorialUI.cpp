@@ -11,7 +11,7 @@
 #include "game/control/CellsSelector.h"
 #include "game/control/LevelTutorSetup.h"
 #include "game/map/Level.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 namespace {
@@ -136,7 +136,7 @@ void TutorialUI::StartTutor(const std::vector<MapCell*>& cells) {
 }
 
 glm::vec2 TutorialUI::ScreenOf(const MapCell& cell) const {
-    return glm::vec2(_camera.WorldToScreenPoint(cell.Position()));
+    return glm::vec2(_camera.WorldToScreenPoint(MapCellReads::Position(cell)));
 }
 
 glm::vec2 TutorialUI::PointerPosition() const { return _pointer.ScreenPosition(); }

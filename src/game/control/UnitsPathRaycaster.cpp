@@ -8,12 +8,12 @@
 #include "game/map/Level.h"
 #include "game/map/LevelBulder.h"
 #include "game/map/LevelTemplate.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 
 bool UnitsPathRaycaster::IsPathFree(const MapCell& from, const MapCell& to) const {
-    return IsPathFree(from.Position(), to.Position());
+    return IsPathFree(MapCellReads::Position(from), MapCellReads::Position(to));
 }
 
 bool UnitsPathRaycaster::IsPathFree(glm::vec3 from, glm::vec3 to) const {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/reactive/Operators.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
@@ -20,7 +20,7 @@ void LevelCompleteChecker::StartCheck() {
     if (_checking) return;
     _checking = true;
     std::vector<Observable<TeamID>> owners;
-    for (MapCell* cell : _cellsContainer.Cells()) owners.push_back(cell->Owner().AsObservable());
+    for (MapCell* cell : _cellsContainer.Cells()) owners.push_back(MapCellReads::Owner(*cell).AsObservable());
     Lifetime& lifetime = OwnerLifetime();
     Merge(std::move(owners)).Subscribe([this](TeamID) { Check(); }).AddTo(lifetime);
     _unitDispatcher.MutantDead().Subscribe([this](MutantUnit*) { Check(); }).AddTo(lifetime);
@@ -34,7 +34,7 @@ void LevelCompleteChecker::Check() {
     bool noPlayerCell = true;
     bool noEnemyCell = true;
     for (const MapCell* cell : _cellsContainer.Cells()) {
-        const TeamID owner = cell->Owner().Value();
+        const TeamID owner = MapCellReads::Owner(*cell).Value();
         if (owner == TeamID::Player) noPlayerCell = false;
         if (IsEnemyValue(owner)) noEnemyCell = false;
     }

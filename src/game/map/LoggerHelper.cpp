@@ -1,6 +1,6 @@
 #include "game/map/LoggerHelper.h"
 
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 
@@ -16,10 +16,10 @@ std::string LoggerHelper::TeamColor(TeamID team) {
 }
 
 std::string LoggerHelper::ColorizeCell(const MapCell& cell) {
-    std::string name = cell.Name();
+    std::string name = MapCellReads::Name(cell);
     for (char& c : name)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return "<color=" + TeamColor(cell.Owner().Value()) + ">'" + name + "'</color>";
+    return "<color=" + TeamColor(MapCellReads::Owner(cell).Value()) + ">'" + name + "'</color>";
 }
 
 }  // namespace cf

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/map/IMapCellPresenter.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsRules.h"
 #include "game/units/BattleEvents.h"
 #include "game/units/GrowthSpeedCustomer.h"
@@ -128,5 +129,27 @@ void MapCell::GrowthPower(int ticksCount) {
 std::unique_ptr<Component> MapCell::Clone() const {
     return std::make_unique<MapCell>(_services, _authored);
 }
+
+namespace MapCellReads {
+
+const std::string& Name(const MapCell& cell) { return cell.Name(); }
+glm::vec3 Position(const MapCell& cell) { return cell.Position(); }
+SceneObject& Object(const MapCell& cell) { return cell.Object(); }
+
+const CellTemplate& Authored(const MapCell& cell) { return cell.Authored(); }
+std::int32_t StartPower(const MapCell& cell) { return cell.StartPower(); }
+float HitRadius(const MapCell& cell) { return cell.HitRadius(); }
+
+const IReadOnlyReactiveProperty<TeamID>& Owner(const MapCell& cell) { return cell.Owner(); }
+bool IsPlayerCell(const MapCell& cell) { return cell.IsPlayerCell(); }
+const IReadOnlyReactiveProperty<MutantUnit*>& CurrentUnit(const MapCell& cell) { return cell.CurrentUnit(); }
+bool CanAttack(const MapCell& cell) { return cell.CanAttack; }
+BaseBonusView* CurrentBonus(const MapCell& cell) { return cell.CurrentBonus(); }
+
+const CellRulesData& CurrentRules(const MapCell& cell) { return cell.CurrentRules(); }
+float GrowthInterval(const MapCell& cell) { return cell.GrowthInterval(); }
+bool IsCounting(const MapCell& cell) { return cell.IsCounting(); }
+
+}  // namespace MapCellReads
 
 }  // namespace cf

@@ -34,6 +34,8 @@ class SceneObject;
 //
 // Lifetime: lives with its level. The growth timer and every subscription the cell makes are
 // tied to its object and stop when the object is destroyed or its level discarded.
+//
+// Code that only reads cells includes MapCellReads.h instead of this header.
 class MapCell : public Component {
 public:
     // The cell keeps `authored` as it is; everything authored about the cell is read from it.

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "game/map/Level.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/units/MutantUnit.h"
 
@@ -14,8 +14,8 @@ namespace cf {
 
 void GrowthFactorCustomer::ApplyGrowFactor(Level& level) const {
     for (MapCell* cell : level.CellContainer().Cells()) {
-        if (!cell->IsPlayerCell()) continue;
-        MutantUnit* unit = cell->CurrentUnit().Value();
+        if (!MapCellReads::IsPlayerCell(*cell)) continue;
+        MutantUnit* unit = MapCellReads::CurrentUnit(*cell).Value();
         if (!unit) continue;
         const float grown = std::floor(PlayerUnitsGrowFactor * static_cast<float>(unit->Power.Value()));
         // A factor from a broken table must not push the power out of its range.

@@ -4,7 +4,7 @@
 
 #include "game/flow/DVR.h"
 #include "game/flow/GameStorage.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/units/UpgradeStatLevelsConfig.h"
 
 namespace cf {
@@ -14,8 +14,8 @@ GrowthSpeedCustomer::GrowthSpeedCustomer(const GameStorage& gameStorage,
     : _gameStorage(gameStorage), _growthSpeedConfig(growthSpeedConfig) {}
 
 float GrowthSpeedCustomer::GetGrowthSpeed(const MapCell& cell) const {
-    float interval = cell.CurrentRules().GrowthInterval;
-    if (cell.IsPlayerCell()) {
+    float interval = MapCellReads::CurrentRules(cell).GrowthInterval;
+    if (MapCellReads::IsPlayerCell(cell)) {
         const int level = _gameStorage.UpgradeLevel(UpgradeType::TroopsGrowth);
         const float shortening = _growthSpeedConfig.GetData(level).Value;
         interval = std::max(MINIMUM_INTERVAL, _growthTraitFactor * (interval - shortening));

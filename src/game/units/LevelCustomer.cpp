@@ -1,7 +1,7 @@
 #include "game/units/LevelCustomer.h"
 
 #include "game/map/Level.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/units/MutantUnit.h"
 
@@ -19,7 +19,8 @@ void LevelCustomer::RecalculateUnitsPower(Level& level) {
 
 void LevelCustomer::SetPowerToDefault(Level& level) {
     for (MapCell* cell : level.CellContainer().Cells())
-        if (MutantUnit* unit = cell->CurrentUnit().Value()) unit->Power.SetValue(cell->StartPower());
+        if (MutantUnit* unit = MapCellReads::CurrentUnit(*cell).Value())
+            unit->Power.SetValue(MapCellReads::StartPower(*cell));
 }
 
 }  // namespace cf

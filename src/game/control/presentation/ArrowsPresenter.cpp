@@ -6,7 +6,7 @@
 
 #include "game/control/SelectionData.h"
 #include "game/flow/DVR.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 
@@ -51,7 +51,7 @@ void ArrowsPresenter::Refresh(const Camera& camera) {
     std::optional<glm::vec3> target;
     MapCell* targetCell = data->Target.Value();
     if (targetCell && SnapArrows()) {
-        target = _arrowsPlane.ProjectOn(targetCell->Position());
+        target = _arrowsPlane.ProjectOn(MapCellReads::Position(*targetCell));
     } else {
         const glm::vec3 screen = data->ScreenPos.Value();
         target = _arrowsPlane.RaycastScreenPoint(camera, {screen.x, screen.y});
@@ -63,7 +63,7 @@ void ArrowsPresenter::Refresh(const Camera& camera) {
     for (const MapCellPathData& path : data->GetCellPathes()) {
         CellArrow& arrow = _arrowsContainer.GetArrow(index++);
         arrow.SetValid(path.IsValid);
-        const glm::vec3 start = _arrowsPlane.ProjectOn(path.Cell->Position());
+        const glm::vec3 start = _arrowsPlane.ProjectOn(MapCellReads::Position(*path.Cell));
         if (glm::distance(start, *target) <= _settings.ArrowStartOffset + _settings.ArrowEndOffset) continue;
         const auto [from, to] = CalculateArrowPoints(start, *target);
         arrow.PointFromTo(from, to);

@@ -12,7 +12,7 @@
 #include "game/economy/loot/LevelLoot.h"
 #include "game/flow/GameStorage.h"
 #include "game/map/LevelBulder.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 
@@ -29,7 +29,7 @@ std::int32_t LevelLootActivator::Reward(float rewardFactor, std::int32_t levelRe
 
 void LevelLootActivator::ActivateLoot(const LevelLoot& loot) {
     const std::int32_t reward = Reward(loot.RewardFactor(), _levelBuilder.CurrentLevelData().Reward, _minReward);
-    const std::string cell = loot.Cell().Name();
+    const std::string cell = MapCellReads::Name(loot.Cell());
     const Camera* camera = CameraOperator::GetCamera();
     if (!_spreader || !camera || loot.RewardView() <= 0) {
         Pay(cell, reward);

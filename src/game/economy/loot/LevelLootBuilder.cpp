@@ -6,7 +6,7 @@
 #include "game/economy/loot/LootViews.h"
 #include "game/map/Level.h"
 #include "game/map/CellTemplate.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/map/presentation/LootFigure.h"
 
@@ -36,10 +36,10 @@ LevelLootView* AddView(SceneObject& object, LootViewKind kind, TweenRunner& twee
 
 void LevelLootBuilder::BuildParts(Level& level, const LevelTemplate&) {
     for (MapCell* built : level.CellContainer().Cells()) {
-        const auto& loot = built->Authored().Loot;
+        const auto& loot = MapCellReads::Authored(*built).Loot;
         if (!loot) continue;
         MapCell& cell = *built;
-        SceneObject& object = cell.Object().GetScene().CreateObject("Loot", &cell.Object());
+        SceneObject& object = MapCellReads::Object(cell).GetScene().CreateObject("Loot", &MapCellReads::Object(cell));
         object.SetLocalPosition({OFFSET_X, 0.0f, OFFSET_Z});
         LevelLootView* view = AddView(object, loot->View, _tweens, _settings);
         object.AddComponent<LevelLoot>(cell, _battle, loot->RewardFactor, loot->RewardView, view, &_activator);

@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/camera/Camera.h"
 #include "game/map/Level.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 
 namespace cf {
@@ -44,8 +44,8 @@ Span Project(const Camera& camera, std::span<const glm::vec3> points) {
 std::vector<glm::vec3> MenuCameraFraming::Extent(const Level& level) {
     std::vector<glm::vec3> points;
     for (const MapCell* cell : level.CellContainer().Cells()) {
-        const glm::vec3 at = cell->Position();
-        const float r = cell->HitRadius() * DISC_MARGIN;
+        const glm::vec3 at = MapCellReads::Position(*cell);
+        const float r = MapCellReads::HitRadius(*cell) * DISC_MARGIN;
         points.push_back(at + glm::vec3(-r, 0.0f, -r));
         points.push_back(at + glm::vec3(r, 0.0f, -r));
         points.push_back(at + glm::vec3(0.0f, STANDING_HEIGHT, 0.0f));

@@ -17,7 +17,7 @@
 #include "game/control/SelectionData.h"
 #include "game/control/presentation/ArrowsPresenter.h"
 #include "game/map/Level.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/presentation/BattleDrawStyle.h"
 #include "game/map/presentation/CellPainter.h"
 #include "game/map/presentation/CellsColorsScheme.h"
@@ -241,7 +241,8 @@ void BattleRenderer::DrawPlinth(ShapePen& pen, const ScreenProjector& projector,
     if (!_useSprites) return CellPainter::PaintPlinth(pen, plinth, base, ShownArea(cell), style, mark);
     // The cell's shadow comes in its sprite: one copy instead of two, and no shadow pixels
     // blended only to be covered by the plinth.
-    ScreenEllipse shadow = CellPainter::Shadow(projector, model.Position(), model.HitRadius());
+    ScreenEllipse shadow =
+        CellPainter::Shadow(projector, MapCellReads::Position(model), MapCellReads::HitRadius(model));
     const float feather = CellPainter::ShadowFeather(style);
     const float margin = style.Outline + 3.0f;
     const glm::vec2 low = glm::min(glm::min(plinth.Bottom.Center - plinth.Bottom.Radii, plinth.Top.Center - plinth.Top.Radii) - margin,
@@ -429,7 +430,9 @@ void BattleRenderer::DrawFlat(ShapePen& pen, const ScreenProjector& projector, c
     for (const MapCellPresenter* cell : cells) {
         // Sprites bring their cell's shadow with them.
         if (!cell->Cell() || _useSprites) continue;
-        const ScreenEllipse shadow = CellPainter::Shadow(projector, cell->Cell()->Position(), cell->Cell()->HitRadius());
+        const MapCell& model = *cell->Cell();
+        const ScreenEllipse shadow =
+            CellPainter::Shadow(projector, MapCellReads::Position(model), MapCellReads::HitRadius(model));
         if (shadow.Depth > 0.0f) DrawSoftEllipse(pen, shadow, style.Palette.Shadow, CellPainter::ShadowFeather(style));
     }
     if (const ObstaclesView* obstacles = _views.Obstacles()) {
@@ -439,7 +442,7 @@ void BattleRenderer::DrawFlat(ShapePen& pen, const ScreenProjector& projector, c
     _items.clear();
     for (std::uint32_t i = 0; i < cells.size(); ++i) {
         if (cells[i]->Cell())
-            _items.push_back({projector.Project(cells[i]->Cell()->Position()).z, ItemKind::Cell, i});
+            _items.push_back({projector.Project(MapCellReads::Position(*cells[i]->Cell())).z, ItemKind::Cell, i});
     }
     SortFarFirst();
     for (const Item& item : _items) DrawPlinth(pen, projector, *cells[item.Index], style);
@@ -665,7 +668,8 @@ void BattleRenderer::DrawLabels(Renderer& renderer, TextRenderer& text, const Sc
         if (MutantUnit* unit = cell.CurrentUnit()) {
             if (const auto* view = unit->Object().GetComponent<MutantGrowthView>()) head = view->TopHeight();
         }
-        const glm::vec3 anchor = projector.ProjectUpright(cell.Cell()->Position() + WORLD_UP * (head + LABEL_CLEARANCE));
+        const glm::vec3 above = WORLD_UP * (head + LABEL_CLEARANCE);
+        const glm::vec3 anchor = projector.ProjectUpright(MapCellReads::Position(*cell.Cell()) + above);
         if (anchor.z <= 0.0f) continue;
         const glm::vec2 pill = PillSize(measure.Measured, style);
         const glm::vec2 topLeft = glm::round(Flat(anchor) - pill * 0.5f);

@@ -1,7 +1,7 @@
 #include "game/map/presentation/CellExplosion.h"
 
 #include "engine/reactive/Operators.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/presentation/BattleEffects.h"
 #include "game/map/presentation/CellsColorsScheme.h"
 
@@ -10,9 +10,10 @@ namespace cf {
 void CellExplosion::Setup(MapCell& cell, const CellsColorsScheme& colorScheme) {
     MapCell* target = &cell;
     const CellsColorsScheme* scheme = &colorScheme;
-    Skip(cell.Owner(), 1)
+    Skip(MapCellReads::Owner(cell), 1)
         .Subscribe([this, target, scheme](const TeamID& team) {
-            _effects.PlayCapture(target->Position(), target->HitRadius(), scheme->GetData(team).MaxPowerColor);
+            _effects.PlayCapture(MapCellReads::Position(*target), MapCellReads::HitRadius(*target),
+                                 scheme->GetData(team).MaxPowerColor);
         })
         .AddTo(OwnerLifetime());
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/presentation/BattleDrawStyle.h"
 #include "game/map/presentation/ColorBlend.h"
 #include "game/map/presentation/MapCellPresenter.h"
@@ -50,9 +50,9 @@ ScreenEllipse CellPainter::Shadow(const ScreenProjector& projector, const glm::v
 float CellPainter::ShadowFeather(const BattleDrawStyle& style) { return SHADOW_FEATHER * style.PixelScale; }
 
 CellPainter::Plinth CellPainter::PlinthOf(const ScreenProjector& projector, const MapCell& cell) {
-    const glm::vec3 center = cell.Position();
-    return {projector.GroundCircle(center, cell.HitRadius()),
-            projector.GroundCircle(center + glm::vec3(0.0f, PLINTH_HEIGHT, 0.0f), cell.HitRadius())};
+    const glm::vec3 center = MapCellReads::Position(cell);
+    return {projector.GroundCircle(center, MapCellReads::HitRadius(cell)),
+            projector.GroundCircle(center + glm::vec3(0.0f, PLINTH_HEIGHT, 0.0f), MapCellReads::HitRadius(cell))};
 }
 
 void CellPainter::PaintRing(ShapePen& pen, const ScreenProjector& projector, const MapCellPresenter& cell,
@@ -60,8 +60,8 @@ void CellPainter::PaintRing(ShapePen& pen, const ScreenProjector& projector, con
     const float scale = cell.RingScale();
     if (scale <= 0.01f) return;
     const MapCell& model = *cell.Cell();
-    const float radius = model.HitRadius() * scale;
-    const glm::vec3 at = model.Position() + glm::vec3(0.0f, 0.01f, 0.0f);
+    const float radius = MapCellReads::HitRadius(model) * scale;
+    const glm::vec3 at = MapCellReads::Position(model) + glm::vec3(0.0f, 0.01f, 0.0f);
     const ScreenEllipse inner = projector.GroundCircle(at, radius * RING_INNER);
     const ScreenEllipse outer = projector.GroundCircle(at, radius * RING_OUTER);
     const ScreenEllipse glow = projector.GroundCircle(at, radius * (RING_OUTER + RING_GLOW));
