@@ -19,7 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/map/Level.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
@@ -42,7 +42,7 @@ public:
         std::vector<glm::vec2> points;
         for (const std::string& name : _drags[_next].Cells)
             for (const MapCell* cell : board.Battle.CellContainer().Cells())
-                if (cell->Name() == name) points.push_back(board.ScreenPoint(*cell));
+                if (MapCellReads::Name(*cell) == name) points.push_back(board.ScreenPoint(*cell));
         if (board.Finger.Play(points)) ++_next;
     }
 
@@ -63,7 +63,7 @@ protected:
 
     const MapCell& Cell(BattleSession& session, std::string_view name) {
         for (const MapCell* cell : session.CurrentLevel()->CellContainer().Cells())
-            if (cell->Name() == name) return *cell;
+            if (MapCellReads::Name(*cell) == name) return *cell;
         throw std::runtime_error("no cell " + std::string(name));
     }
 
@@ -83,16 +83,16 @@ TEST_F(BattleSessionTest, TheBotsDragBecomesAnOrderThroughTheSelection) {
         auto runtime = HeadlessRuntime();
         BattleSession session(*runtime, _load.Content, 0, std::make_unique<ScriptedBot>(std::vector<ScriptedBot::Drag>{{0.0, {"home", "mill"}}}));
         if (!controlled) session.Selector().FinishControll();
-        const MutantUnit* before = Cell(session, "home").CurrentUnit().Value();
+        const MutantUnit* before = MapCellReads::CurrentUnit(Cell(session, "home")).Value();
         RunFor(*runtime, 3.0);
         if (controlled) {
             EXPECT_EQ(session.Turns(), 1);
-            EXPECT_EQ(Cell(session, "mill").Owner().Value(), TeamID::Player);
-            EXPECT_NE(Cell(session, "home").CurrentUnit().Value(), before);
+            EXPECT_EQ(MapCellReads::Owner(Cell(session, "mill")).Value(), TeamID::Player);
+            EXPECT_NE(MapCellReads::CurrentUnit(Cell(session, "home")).Value(), before);
         } else {
             EXPECT_EQ(session.Turns(), 0);
-            EXPECT_EQ(Cell(session, "mill").Owner().Value(), TeamID::None);
-            EXPECT_EQ(Cell(session, "home").CurrentUnit().Value(), before);
+            EXPECT_EQ(MapCellReads::Owner(Cell(session, "mill")).Value(), TeamID::None);
+            EXPECT_EQ(MapCellReads::CurrentUnit(Cell(session, "home")).Value(), before);
         }
     }
 }
@@ -104,7 +104,7 @@ TEST_F(BattleSessionTest, ADragOverASecondOwnCellSendsBoth) {
                           std::make_unique<ScriptedBot>(std::vector<ScriptedBot::Drag>{
                               {0.0, {"home", "mill"}}, {4.0, {"mill", "home", "camp"}}}));
     RunFor(*runtime, 4.0);
-    ASSERT_EQ(Cell(session, "mill").Owner().Value(), TeamID::Player);
+    ASSERT_EQ(MapCellReads::Owner(Cell(session, "mill")).Value(), TeamID::Player);
     RunFor(*runtime, 0.5);
     EXPECT_EQ(session.Turns(), 2);
     int marching = 0;
@@ -189,8 +189,8 @@ TEST_P(BattleSessionBonuses, AreOfferedAndTakenOnlyWhenAskedFor) {
         hooks.ContentDir = _folder.Path().string();
         BattleSession session(*runtime, _load.Content, 0, std::make_unique<IdleBot>(), std::move(hooks));
         RunFor(*runtime, 21.0);
-        EXPECT_EQ(Cell(session, "home").CurrentUnit().Value()->Power.Value(), bonuses ? c.HomeAfter : 10);
-        EXPECT_EQ(!Cell(session, "camp").CanAttack, bonuses && c.CampFrozen);
+        EXPECT_EQ(MapCellReads::CurrentUnit(Cell(session, "home")).Value()->Power.Value(), bonuses ? c.HomeAfter : 10);
+        EXPECT_EQ(!MapCellReads::CanAttack(Cell(session, "camp")), bonuses && c.CampFrozen);
         EXPECT_EQ(session.Result().BonusesTaken, bonuses ? std::optional<int>(1) : std::nullopt);
         EXPECT_EQ(session.Result().Line().ends_with(" bonuses=1"), bonuses) << session.Result().Line();
     }

@@ -14,7 +14,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/map/Level.h"
 #include "game/map/LevelTemplateLoader.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
@@ -73,7 +73,7 @@ struct CasualBattle {
     double Now() const { return runtime->GetTime().GameTime(); }
     const MapCell* Cell(std::string_view name) const {
         for (const MapCell* cell : session->CurrentLevel()->CellContainer().Cells())
-            if (cell->Name() == name) return cell;
+            if (MapCellReads::Name(*cell) == name) return cell;
         return nullptr;
     }
 
@@ -159,9 +159,9 @@ TEST(CasualBotTest, AWeakerChoiceAttacksAnotherWorthwhileCellThanTheBest) {
             }
             ASSERT_NE(target, nullptr);
             if (chance == 0.0)
-                EXPECT_EQ(target->Name(), "cheap");
+                EXPECT_EQ(MapCellReads::Name(*target), "cheap");
             else
-                EXPECT_NE(target->Name(), "cheap");
+                EXPECT_NE(MapCellReads::Name(*target), "cheap");
         }
     }
 }
@@ -194,7 +194,8 @@ TEST(CasualBotTest, AnswersAThreatDuringThePauseAfterAnOrder) {
     const auto marchTarget = [&](TeamID team, TeamID owner) -> const MapCell* {
         for (const MutantUnit* unit : battle.session->CurrentLevel()->UnitsContainer().Mutants()) {
             const MapCell* target = unit->AttackTargetCell();
-            if (unit->Owner() == team && unit->State() == UnitState::Move && target && target->Owner().Value() == owner)
+            if (unit->Owner() == team && unit->State() == UnitState::Move && target &&
+                MapCellReads::Owner(*target).Value() == owner)
                 return target;
         }
         return nullptr;

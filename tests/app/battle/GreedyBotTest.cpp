@@ -10,7 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/map/Level.h"
 #include "game/map/LevelTemplateLoader.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
@@ -39,7 +39,7 @@ protected:
 
     const MapCell* Cell(std::string_view name) const {
         for (const MapCell* cell : _session->CurrentLevel()->CellContainer().Cells())
-            if (cell->Name() == name) return cell;
+            if (MapCellReads::Name(*cell) == name) return cell;
         return nullptr;
     }
 
@@ -48,7 +48,7 @@ protected:
         std::vector<std::string> targets;
         for (const MutantUnit* unit : _session->CurrentLevel()->UnitsContainer().Mutants())
             if (unit->Owner() == team && unit->State() == UnitState::Move)
-                targets.push_back(unit->AttackTargetCell()->Name());
+                targets.push_back(MapCellReads::Name(*unit->AttackTargetCell()));
         return targets;
     }
 
@@ -99,7 +99,7 @@ TEST_F(GreedyBotTest, SendsHelpToACellThatAMarchingEnemyWouldTake) {
     RunUntil(1.8);
     EXPECT_EQ(Marches(), std::vector<std::string>{"outpost"});
     RunUntil(5.0);
-    EXPECT_EQ(Cell("outpost")->Owner().Value(), TeamID::Player);
+    EXPECT_EQ(MapCellReads::Owner(*Cell("outpost")).Value(), TeamID::Player);
 }
 
 }  // namespace

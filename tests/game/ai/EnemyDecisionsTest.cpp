@@ -6,7 +6,7 @@
 
 #include "AiBattleFixture.h"
 #include "game/flow/DVR.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/units/MutantUnit.h"
 
 namespace cf {
@@ -59,8 +59,8 @@ TEST_P(EnemyDecisionsTest, EverySentStackIsAnnouncedWithItsRuleAndCellsAfterItLe
     Play(AiLevel(c.Cells, enemies));
     std::vector<Heard> heard;
     auto watch = AI().Decisions().Subscribe([&](const EnemyDecision& decision) {
-        heard.push_back(Heard{decision.Kind, decision.From->Name(), decision.To->Name(),
-                              decision.From->CurrentUnit().Value()->Power.Value(), EnemyLines().size()});
+        heard.push_back(Heard{decision.Kind, MapCellReads::Name(*decision.From), MapCellReads::Name(*decision.To),
+                              MapCellReads::CurrentUnit(*decision.From).Value()->Power.Value(), EnemyLines().size()});
     });
     if (!c.Order.Attacker.empty()) Release(c.Order.Attacker, c.Order.Target);
     Advance(c.Seconds);

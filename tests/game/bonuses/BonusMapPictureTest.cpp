@@ -8,7 +8,7 @@
 #include "game/bonuses/GlobalBonusViews.h"
 #include "game/bonuses/ui/BannersOverBattle.h"
 #include "game/fixtures/CanvasPicture.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/TeamIDExtensions.h"
 #include "game/map/presentation/BonusFigure.h"
 
@@ -60,10 +60,11 @@ TEST_F(BonusMapPicture, ABombLiesOnItsEnemyCellUnderItsBanner) {
     EXPECT_TRUE(CanvasPicture::Near(CanvasPicture::At(drawn, face, {0.06f, 0.5f}), look.Face, 30)) << "the red pill";
     EXPECT_GT(WhiteOn(drawn, *banner), 80) << "the white text";
     const glm::vec2 tip = banner->Owner().GetComponent<UiRect>()->ScreenPoint({0.5f, 0.0f});
-    const glm::ivec2 centre = ScreenOf(camp.Position());
-    const float radius = static_cast<float>(ScreenOf(camp.Position() + glm::vec3(camp.HitRadius(), 0.0f, 0.0f)).x - centre.x);
+    const glm::ivec2 centre = ScreenOf(MapCellReads::Position(camp));
+    const glm::vec3 rim = MapCellReads::Position(camp) + glm::vec3(MapCellReads::HitRadius(camp), 0.0f, 0.0f);
+    const float radius = static_cast<float>(ScreenOf(rim).x - centre.x);
     EXPECT_NEAR(tip.x, static_cast<float>(centre.x), radius) << "it stands over the camp";
-    EXPECT_LT(tip.y, static_cast<float>(ScreenOf(camp.Position()).y));
+    EXPECT_LT(tip.y, static_cast<float>(ScreenOf(MapCellReads::Position(camp)).y));
 }
 
 // A taken freeze: ice stands on every enemy cell (the tower's and the camp's), none on the
@@ -81,9 +82,9 @@ TEST_F(BonusMapPicture, IceStandsOnTheFrozenEnemyCellsOnly) {
     for (const char* name : {"tower", "camp", "home", "field"}) {
         SCOPED_TRACE(name);
         const MapCell& cell = Cell(name);
-        const bool frozen = TeamIDExtensions::IsEnemy(cell.Owner().Value());
-        const int now = CountAround(drawn, cell.Position(), 2.0f, 1.4f, icy);
-        const int earlier = CountAround(before, cell.Position(), 2.0f, 1.4f, icy);
+        const bool frozen = TeamIDExtensions::IsEnemy(MapCellReads::Owner(cell).Value());
+        const int now = CountAround(drawn, MapCellReads::Position(cell), 2.0f, 1.4f, icy);
+        const int earlier = CountAround(before, MapCellReads::Position(cell), 2.0f, 1.4f, icy);
         if (frozen) {
             EXPECT_GT(now, earlier + 400) << "the ice block";
         } else {

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/control/ControlWorld.h"
+#include "game/fixtures/ControlWorld.h"
 #include "game/flow/DVR.h"
+#include "game/map/Level.h"
+#include "game/map/MapCell.h"
 #include "game/units/MutantFactory.h"
 #include "game/units/MutantUnit.h"
 

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/control/ControlWorld.h"
 #include "game/control/MapCellRaycaster.h"
 #include "game/control/MapCellTrigger.h"
+#include "game/fixtures/ControlWorld.h"
 #include "game/flow/DVR.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 namespace {
@@ -30,7 +31,7 @@ TEST_P(HitTest, ScreenPointGivesTheCellUnderIt) {
     const HitCase& c = GetParam();
     Play("control_hit_areas.json");
     const MapCell* hit = selector->Raycaster().Raycast(glm::vec3(ScreenAt(c.X, c.Z), 0.0f));
-    EXPECT_EQ(hit ? hit->Name() : "", c.Cell);
+    EXPECT_EQ(hit ? MapCellReads::Name(*hit) : "", c.Cell);
 }
 
 // big (-2, 0) areas 1.9 / 2.5; small (1, 0) 0.5 / 2; west (-1.2, 6) and east (1.2, 6) 1 / 2;
@@ -63,7 +64,7 @@ TEST_F(ControlTest, NothingIsHitBeyondTheRayLength) {
 
 TEST_F(ControlTest, InactiveAreasDoNotAnswer) {
     Play("control_hit_areas.json");
-    Cell("big").Object().SetActive(false);
+    MapCellReads::Object(Cell("big")).SetActive(false);
     EXPECT_EQ(selector->Raycaster().Raycast(glm::vec3(ScreenAt(-2.0f, 0.0f), 0.0f)), nullptr);
 }
 
@@ -73,15 +74,16 @@ TEST_F(ControlTest, InactiveAreasDoNotAnswer) {
 TEST_F(ControlTest, AStandingAreaTakesPressesAboveItsBase) {
     Play("control_hit_areas.json");
     float height = 0.0f;
-    for (std::size_t i = 0; i < Cell("small").Object().ChildCount(); ++i)
-        if (auto* area = Cell("small").Object().GetChild(i).GetComponent<MapCellTrigger>();
+    for (std::size_t i = 0; i < MapCellReads::Object(Cell("small")).ChildCount(); ++i)
+        if (auto* area = MapCellReads::Object(Cell("small")).GetChild(i).GetComponent<MapCellTrigger>();
             area && area->Kind() == MapCellTrigger::Area::Own)
             area->SetStandingHeight([&height] { return height; });
-    const glm::vec3 overSmall(glm::vec2(camera.WorldToScreenPoint(Cell("small").Position() + glm::vec3(0, 1.5f, 0))), 0.0f);
+    const glm::vec3 aboveSmall = MapCellReads::Position(Cell("small")) + glm::vec3(0, 1.5f, 0);
+    const glm::vec3 overSmall(glm::vec2(camera.WorldToScreenPoint(aboveSmall)), 0.0f);
     EXPECT_EQ(selector->Raycaster().Raycast(overSmall), nullptr) << "the disc alone";
     height = 2.0f;
     const MapCell* hit = selector->Raycaster().Raycast(overSmall);
-    EXPECT_EQ(hit ? hit->Name() : "", "small");
+    EXPECT_EQ(hit ? MapCellReads::Name(*hit) : "", "small");
     height = 0.4f;
     EXPECT_EQ(selector->Raycaster().Raycast(overSmall), nullptr) << "the stack shrank well below the point";
 }

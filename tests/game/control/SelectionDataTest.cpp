@@ -6,7 +6,7 @@
 #include "engine/reactive/Operators.h"
 #include "game/control/SelectionData.h"
 #include "game/fixtures/BattleFixture.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 namespace {
@@ -19,8 +19,8 @@ struct SelectionDataTest : testing::BattleTest {
     void SetUp() override {
         BuildFixture("control_selection_level.json");
         data.SetValidatePathFunc([this](const MapCell* from, const MapCell* to) {
-            pathTests.push_back(from->Name() + ">" + to->Name());
-            return from->Name() != "A";
+            pathTests.push_back(MapCellReads::Name(*from) + ">" + MapCellReads::Name(*to));
+            return MapCellReads::Name(*from) != "A";
         });
     }
 
@@ -35,7 +35,7 @@ struct SelectionDataTest : testing::BattleTest {
     std::vector<std::string> Walk() {
         std::vector<std::string> walked;
         for (const MapCellPathData& path : data.GetCellPathes())
-            walked.push_back(path.Cell->Name() + (path.IsValid ? "" : " blocked"));
+            walked.push_back(MapCellReads::Name(*path.Cell) + (path.IsValid ? "" : " blocked"));
         return walked;
     }
 };
@@ -68,7 +68,7 @@ TEST_F(SelectionDataTest, ReleaseIsAnnouncedWithTheOrderStillSet) {
     std::vector<std::string> seen;
     auto watch = Where(Skip(data.IsSelection, 1), [](bool on) { return !on; }).Subscribe([&](bool) {
         const MapCell* target = data.Target.Value();
-        seen.push_back(target ? target->Name() : "none");
+        seen.push_back(target ? MapCellReads::Name(*target) : "none");
         seen.push_back(std::to_string(data.Attackers.Count()));
         seen.push_back(std::to_string(data.AttackerPower));
     });
@@ -97,7 +97,8 @@ TEST_F(SelectionDataTest, NewSelectionStartsFromScratch) {
     SelectAllToE();
     data.FinishSelection(nullptr);
     std::vector<std::string> targets;
-    auto watch = Skip(data.Target, 1).Subscribe([&](const MapCellHandle& t) { targets.push_back(t ? t->Name() : ""); });
+    auto watch = Skip(data.Target, 1).Subscribe(
+        [&](const MapCellHandle& t) { targets.push_back(t ? MapCellReads::Name(*t.Get()) : ""); });
 
     data.StartSelection(&Cell("C"), {9, 9, 0});
     EXPECT_TRUE(data.IsSelection.Value());

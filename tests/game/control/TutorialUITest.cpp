@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "game/control/ControlWorld.h"
 #include "engine/reactive/Unit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "game/control/LevelTutorSetup.h"
 #include "game/control/TutorialUI.h"
-#include "game/map/MapCell.h"
+#include "game/fixtures/ControlWorld.h"
+#include "game/map/Level.h"
+#include "game/map/MapCellReads.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
 
@@ -37,12 +38,13 @@ protected:
 
     std::vector<std::string> DemoAttackers() const {
         std::vector<std::string> names;
-        for (MapCell* cell : tutor->TutorSelectionData.Attackers) names.push_back(cell ? cell->Name() : "<gone>");
+        for (MapCell* cell : tutor->TutorSelectionData.Attackers)
+            names.push_back(cell ? MapCellReads::Name(*cell) : "<gone>");
         return names;
     }
     std::string DemoTarget() const {
         const MapCell* target = tutor->TutorSelectionData.Target.Value();
-        return target ? target->Name() : "";
+        return target ? MapCellReads::Name(*target) : "";
     }
     bool Demonstrating() const { return tutor->TutorSelectionData.IsSelection.Value(); }
     bool HandShown() const { return hand.ActiveInHierarchy(); }
@@ -111,12 +113,12 @@ TEST_F(TutorialTest, ThreeCellsEndWithTwoAttackersNoTargetAndTheHandOverTheLast)
 
 TEST_F(TutorialTest, TheDemonstrationNeverSendsStacks) {
     Demonstrate({"A", "B", "E"});
-    const int powerA = Cell("A").CurrentUnit().Value()->Power.Value();
+    const int powerA = UnitOn("A").Power.Value();
     const std::size_t stacks = level->UnitsContainer().Count();
     tutor->ShowTutor(*level);
     RunFor(3 * (ToLastCell(3) + TutorialUI::RELEASE_PAUSE));
     EXPECT_TRUE(turns.IsAttack.empty());
-    EXPECT_EQ(Cell("A").CurrentUnit().Value()->Power.Value(), powerA);
+    EXPECT_EQ(UnitOn("A").Power.Value(), powerA);
     EXPECT_EQ(level->UnitsContainer().Count(), stacks);
 }
 

@@ -11,6 +11,7 @@
 #include "game/economy/PlayerSkinDistributor.h"
 #include "game/economy/SkinBodyLook.h"
 #include "game/fixtures/views_world.h"
+#include "game/map/LevelBulder.h"
 #include "game/map/presentation/ShapePen.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/presentation/MutantBodyPainter.h"
@@ -163,7 +164,7 @@ TEST_P(SkinnedFall, TheFallenBodyKeepsTheSkin) {
     Wear(1);
     UnitOn("home").Power.SetValue(GetParam());
     MutantUnit& marching = UnitOn("home");
-    Cell("home").Attack(Cell("field"));
+    Attack("home", "field");
     RunFor(0.2);
     marching.PlayDead();
     RunFor(0.7);  // the stack's object is gone by now; its fall goes on

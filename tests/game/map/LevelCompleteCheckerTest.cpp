@@ -6,7 +6,7 @@
 #include "game/fixtures/BattleFixture.h"
 #include "game/map/Level.h"
 #include "game/map/LevelCompleteChecker.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/units/MutantFactory.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitState.h"
@@ -27,8 +27,8 @@ struct CompletionTest : BattleTest {
     // Sends `from`'s stack to `to`, putting it right next to the target.
     MutantUnit& SendNextTo(std::string_view from, std::string_view to) {
         MutantUnit& unit = UnitOn(from);
-        Cell(from).Attack(Cell(to));
-        unit.Object().SetPosition(Cell(to).Position() + glm::vec3(1.0f, 0.0f, 0.0f));
+        Attack(from, to);
+        unit.Object().SetPosition(MapCellReads::Position(Cell(to)) + glm::vec3(1.0f, 0.0f, 0.0f));
         return unit;
     }
 
@@ -75,7 +75,7 @@ TEST_F(CompletionTest, TakingTheLastEnemyCellWinsOnlyOnceTheBeatenDefenderIsRemo
     EXPECT_TRUE(results.empty());
     SendNextTo("home", "camp");
     Frames(16);
-    ASSERT_EQ(Cell("camp").Owner().Value(), TeamID::Player);
+    ASSERT_EQ(MapCellReads::Owner(Cell("camp")).Value(), TeamID::Player);
     EXPECT_TRUE(results.empty());  // the defender is dying, which counts as alive
     Frames(30);
     EXPECT_TRUE(results.empty());  // dead now, removed by the next pass
@@ -87,14 +87,14 @@ TEST_F(CompletionTest, AnEnemyStackStillMarchingKeepsTheLevelOpen) {
     Level& level = BuildWatched(
         {{"home", "Player", 10, -20, 0}, {"camp", "Enemy_1", 3, 0, 0}, {"fort", "Enemy_1", 4, 0, 20}, {"farm", "Player", 2, 40, 0}});
     level.StartCounting();
-    Cell("fort").Attack(Cell("farm"));  // marches at speed 0: never arrives
+    Attack("fort", "farm");  // marches at speed 0: never arrives
     SendNextTo("home", "camp");
     Frames(16 + 31);
-    ASSERT_EQ(Cell("camp").Owner().Value(), TeamID::Player);
+    ASSERT_EQ(MapCellReads::Owner(Cell("camp")).Value(), TeamID::Player);
     // fort itself still belongs to the enemy; take it too.
     SendNextTo("camp", "fort");
     Frames(16 + 31);
-    ASSERT_EQ(Cell("fort").Owner().Value(), TeamID::Player);
+    ASSERT_EQ(MapCellReads::Owner(Cell("fort")).Value(), TeamID::Player);
     EXPECT_TRUE(results.empty());
 }
 
@@ -103,7 +103,7 @@ TEST_F(CompletionTest, LosingTheLastPlayerCellWithNoPlayerStackLeftIsALoss) {
     level.StartCounting();
     SendNextTo("camp", "home");
     Frames(16);
-    ASSERT_EQ(Cell("home").Owner().Value(), TeamID::Enemy_1);
+    ASSERT_EQ(MapCellReads::Owner(Cell("home")).Value(), TeamID::Enemy_1);
     EXPECT_TRUE(results.empty());
     Frames(31);
     EXPECT_EQ(results, std::vector<bool>{false});

@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/fixtures/BattleFixture.h"
 #include "game/map/Level.h"
-#include "game/map/MapCell.h"
 #include "game/units/MutantFactory.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
@@ -23,7 +22,7 @@ struct MutantPoolTest : BattleTest {
     MutantUnit& SendToDie() {
         Build(Arena(0.0f, {{"origin", "Player", 2, -20, 0}, {"target", "Enemy_1", 5, 0, 0}, {"spare", "Player", 3, 0, 20}}));
         MutantUnit& attacker = UnitOn("origin");
-        Cell("origin").Attack(Cell("target"));
+        Attack("origin", "target");
         attacker.Object().SetPosition({1.0f, 0.0f, 0.0f});
         return attacker;
     }
@@ -41,7 +40,7 @@ TEST_F(MutantPoolTest, AStackRemovedDeadIsTheNextStackOfItsTemplateAndStartsAsAN
     EXPECT_EQ(Factory().IdleCount(PlayerTemplate()), 1u);
 
     // The spare cell sends its stack: the cell's new stack is the one back from the pool.
-    Cell("spare").Attack(Cell("target"));
+    Attack("spare", "target");
     MutantUnit& fresh = UnitOn("spare");
     EXPECT_EQ(&fresh, &attacker);
     EXPECT_EQ(Factory().IdleCount(PlayerTemplate()), 0u);

@@ -8,7 +8,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/fixtures/BattleFixture.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
 
@@ -22,7 +22,7 @@ struct DispatcherTest : BattleTest {
     // Sends `from`'s stack towards `to` and puts the marching stack at (x, z) on the ground.
     MutantUnit& Send(std::string_view from, std::string_view to, float x, float z = 0.0f) {
         MutantUnit& unit = UnitOn(from);
-        Cell(from).Attack(Cell(to));
+        Attack(from, to);
         unit.Object().SetPosition({x, 0.0f, z});
         return unit;
     }
@@ -71,8 +71,8 @@ TEST_P(Meeting, TheGreaterStackWinsWithTheDifferenceAndEqualStacksBothDie) {
     Frames(31);  // dead 0.5 s after the resolution, removed by the next pass
     const std::size_t losers = (c.MarchingSurvives ? 0u : 1u) + (c.MetSurvives ? 0u : 1u);
     EXPECT_EQ(removed.size(), losers);
-    EXPECT_EQ(Cell("west").Owner().Value(), TeamID::Player);
-    EXPECT_EQ(Cell("east").Owner().Value(), TeamID::Enemy_1);
+    EXPECT_EQ(MapCellReads::Owner(Cell("west")).Value(), TeamID::Player);
+    EXPECT_EQ(MapCellReads::Owner(Cell("east")).Value(), TeamID::Enemy_1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Powers, Meeting,
@@ -142,7 +142,7 @@ TEST_P(FightAtCell, TheWinnerKeepsOrTakesTheCellWithTheDifference) {
     EXPECT_EQ(attacker.State(), UnitState::Attack);
     EXPECT_EQ(defender.State(), UnitState::Attack);
     Frames(15);
-    EXPECT_EQ(Cell("target").Owner().Value(), c.OwnerAfter);
+    EXPECT_EQ(MapCellReads::Owner(Cell("target")).Value(), c.OwnerAfter);
     MutantUnit& holder = UnitOn("target");
     EXPECT_EQ(holder.Power.Value(), c.PowerAfter);
     EXPECT_EQ(holder.State(), UnitState::Defend);
@@ -224,7 +224,7 @@ TEST_F(DispatcherTest, AStackSentToACellItsTeamTookMeanwhileMergesOnArrival) {
     MutantUnit& slow = Send("slow", "camp", -20.0f);
     MutantUnit& fast = Send("fast", "camp", 1.0f);
     Frames(16);
-    ASSERT_EQ(Cell("camp").Owner().Value(), TeamID::Player);
+    ASSERT_EQ(MapCellReads::Owner(Cell("camp")).Value(), TeamID::Player);
     ASSERT_EQ(&UnitOn("camp"), &fast);
     slow.Object().SetPosition(fast.Object().Position() + glm::vec3(0.0f, 0.0f, 1.0f));
     Frame();
@@ -245,7 +245,7 @@ TEST_F(DispatcherTest, AnArrivalAtABusyEnemyWaitsAndFightsOnceTheDefenderIsBack)
     Frames(2);
     EXPECT_EQ(second.State(), UnitState::Attack);
     Frames(15);
-    EXPECT_EQ(Cell("camp").Owner().Value(), TeamID::Player);
+    EXPECT_EQ(MapCellReads::Owner(Cell("camp")).Value(), TeamID::Player);
     EXPECT_EQ(UnitOn("camp").Power.Value(), 3);
 }
 
@@ -269,7 +269,7 @@ TEST_F(DispatcherTest, StacksCreatedDuringThePassAreHandledInTheSamePass) {
     Build(Arena(0.0f, {{"origin", "Player", 5, -20, 0}, {"target", "Enemy_1", 3, 0, 0}, {"other", "Player", 4, 0, 20}}));
     MutantUnit& attacker = Send("origin", "target", 1.0f);
     // An order given while the pass runs makes a new stack on "other" in that pass.
-    auto order = attacker.AttackStarted().Subscribe([&](Unit) { Cell("other").Attack(Cell("origin")); });
+    auto order = attacker.AttackStarted().Subscribe([&](Unit) { Attack("other", "origin"); });
     Frame();
     MutantUnit& fresh = UnitOn("other");
     EXPECT_EQ(fresh.Power.Value(), 0);
@@ -306,7 +306,7 @@ TEST_F(DispatcherTest, ASecondStartRunsNoSecondPass) {
     Build(Arena(6.0f, {{"home", "Player", 5, 0, 0}, {"camp", "Enemy_1", 5, 10, 0}}));
     Dispatcher().StartControll();
     MutantUnit& marching = UnitOn("home");
-    Cell("home").Attack(Cell("camp"));
+    Attack("home", "camp");
     Frame();
     EXPECT_NEAR(marching.Object().Position().x, 0.1f, 1e-5f);
 }
@@ -314,7 +314,7 @@ TEST_F(DispatcherTest, ASecondStartRunsNoSecondPass) {
 TEST_F(DispatcherTest, AStoppedGameClockHoldsMarchingStacksWhereTheyAre) {
     Build(Arena(6.0f, {{"home", "Player", 5, 0, 0}, {"camp", "Enemy_1", 5, 10, 0}}));
     MutantUnit& marching = UnitOn("home");
-    Cell("home").Attack(Cell("camp"));
+    Attack("home", "camp");
     Frames(3);
     const float x = marching.Object().Position().x;
     time.SetTimeScale(0.0f);
@@ -351,7 +351,7 @@ TEST_F(DispatcherTest, TheNearbySearchPairsStacksAsAWalkOverTheWholeListWould) {
             const std::string name = "c" + std::to_string(i);
             const float kind = draw.Value();
             MutantUnit& unit = UnitOn(name);
-            if (kind < 0.8f) Cell(name).Attack(Cell("far"));
+            if (kind < 0.8f) Attack(name, "far");
             if (kind < 0.2f) unit.Wait();
             glm::vec3 at(draw.Range(0.0f, 12.0f), 0.0f, draw.Range(0.0f, 12.0f));
             if (i >= 56) at += glm::vec3(i % 2 ? 30000.0f : -40000.0f, 0.0f, 25000.0f);

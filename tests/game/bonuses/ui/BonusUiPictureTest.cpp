@@ -12,6 +12,7 @@
 #include "game/fixtures/CanvasPicture.h"
 #include "game/fixtures/views_world.h"
 #include "game/frontend/hud/HudWidgets.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 namespace {
@@ -74,7 +75,7 @@ using BombBannerPicture = testing::BannersOverBattle;
 TEST_F(BombBannerPicture, ReadsMinusAHundredPercentOverTheCell) {
     MapCell& tower = Cell("tower");
     const glm::vec3 lift{0.0f, 3.0f, 0.0f};  // clear of the stack's count
-    BonusBanner& banner = banners.Create(tower.Object(), lift);
+    BonusBanner& banner = banners.Create(MapCellReads::Object(tower), lift);
     banner.SetText("-100%");
     Frame();
     const Image drawn = DrawAll("cf_bomb_banner");
@@ -82,11 +83,11 @@ TEST_F(BombBannerPicture, ReadsMinusAHundredPercentOverTheCell) {
     EXPECT_TRUE(CanvasPicture::Near(CanvasPicture::At(drawn, face, {0.06f, 0.5f}), look.Face, 30)) << "the red pill";
     EXPECT_GT(WhiteOn(drawn, banner), 80) << "the white text";
     // The pointer's tip is where the point over the cell is seen, above the cell's centre.
-    const glm::ivec2 over = ScreenOf(tower.Position() + lift);
+    const glm::ivec2 over = ScreenOf(MapCellReads::Position(tower) + lift);
     const glm::vec2 tip = banner.Owner().GetComponent<UiRect>()->ScreenPoint({0.5f, 0.0f});
     EXPECT_NEAR(tip.x, static_cast<float>(over.x), 1.0f);
     EXPECT_NEAR(tip.y, static_cast<float>(over.y), 1.0f);
-    EXPECT_LT(tip.y, static_cast<float>(ScreenOf(tower.Position()).y) - 60.0f);
+    EXPECT_LT(tip.y, static_cast<float>(ScreenOf(MapCellReads::Position(tower)).y) - 60.0f);
     EXPECT_TRUE(CanvasPicture::Near(drawn.At(static_cast<int>(tip.x), static_cast<int>(tip.y) - 4), look.Edge, 40))
         << "the pointer";
 }

@@ -6,7 +6,7 @@
 #include "game/control/presentation/ArrowsPresenter.h"
 #include "game/fixtures/views_world.h"
 #include "game/flow/DVR.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 
 namespace cf {
 namespace {
@@ -58,14 +58,15 @@ TEST_P(ArrowSnapping, TheTipGoesToTheTargetsCentreOrFollowsTheFinger) {
     BuildViewsLevel();
     // The finger ends over the target, but off its centre.
     const glm::vec2 start = PointerAt("home");
-    const glm::vec2 off = glm::vec2(camera.WorldToScreenPoint(Cell("field").Position() + glm::vec3(0.6f, 0.0f, 0.3f)));
+    const glm::vec3 field = MapCellReads::Position(Cell("field"));
+    const glm::vec2 off = glm::vec2(camera.WorldToScreenPoint(field + glm::vec3(0.6f, 0.0f, 0.3f)));
     PressAt(start);
     for (int i = 1; i <= 4; ++i) MoveAt(start + (off - start) * (static_cast<float>(i) / 4.0f));
     ASSERT_EQ(selector->Data.Target.Value(), &Cell("field"));
     Draw();
     const CellArrow& arrow = view.Arrows().Container().Arrows().front();
     ASSERT_TRUE(arrow.IsActive());
-    const glm::vec3 aim = GetParam().TowardsCentre ? view.Arrows().Plane().ProjectOn(Cell("field").Position()) : GroundUnder(off);
+    const glm::vec3 aim = GetParam().TowardsCentre ? view.Arrows().Plane().ProjectOn(field) : GroundUnder(off);
     const glm::vec3 expected = aim - glm::normalize(aim - arrow.From()) * ArrowsSettings{}.ArrowEndOffset;
     EXPECT_LT(glm::distance(arrow.Head(), expected), 0.02f);
 }
@@ -77,7 +78,7 @@ TEST_F(Arrows, AnAttackerTooCloseToTheTargetPointShowsNoArrow) {
     ArrowsPresenter arrows;
     SelectionData data;
     arrows.ListenFor(data);
-    const glm::vec3 home = Cell("home").Position();
+    const glm::vec3 home = MapCellReads::Position(Cell("home"));
     data.StartSelection(&Cell("home"), glm::vec3(glm::vec2(camera.WorldToScreenPoint(home + glm::vec3(1.2f, 0, 0))), 0));
     arrows.Refresh(camera);
     EXPECT_FALSE(arrows.Container().Arrows().front().IsActive()) << "1.2 is within the offsets' 1.4";
@@ -101,7 +102,7 @@ TEST_F(Arrows, SurplusAttackersShareTheLastArrowAndTheLastDrawnWins) {
     arrows.Refresh(camera);
     ASSERT_EQ(arrows.Container().ArrowsCount(), 1);
     const CellArrow& arrow = arrows.Container().Arrows().front();
-    const glm::vec3 farm = arrows.Plane().ProjectOn(Cell("farm").Position());
+    const glm::vec3 farm = arrows.Plane().ProjectOn(MapCellReads::Position(Cell("farm")));
     EXPECT_LT(glm::distance(arrow.From(), farm), settings.ArrowStartOffset + 0.01f);
 }
 
@@ -118,7 +119,7 @@ TEST_F(Arrows, TheMostRecentlyStartedSelectionWins) {
     player.UpdateTargetCell(&Cell("field"), glm::vec3(0.0f));
     arrows.Refresh(camera);
     EXPECT_EQ(arrows.Running(), &player);
-    const glm::vec3 home = arrows.Plane().ProjectOn(Cell("home").Position());
+    const glm::vec3 home = arrows.Plane().ProjectOn(MapCellReads::Position(Cell("home")));
     EXPECT_LT(glm::distance(arrows.Container().Arrows().front().From(), home), 0.9f);
 }
 

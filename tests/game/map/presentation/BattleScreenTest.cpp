@@ -9,6 +9,8 @@
 #include <glm/geometric.hpp>
 
 #include "game/fixtures/views_world.h"
+#include "game/map/Level.h"
+#include "game/map/MapCell.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/map/presentation/CellPainter.h"
 #include "game/map/presentation/TeamMarkPainter.h"

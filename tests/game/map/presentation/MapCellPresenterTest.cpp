@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/fixtures/views_world.h"
+#include "game/map/Level.h"
+#include "game/map/MapCell.h"
 #include "game/map/presentation/MapCellPresenter.h"
 #include "game/map/presentation/ParticleSystem.h"
 #include "game/units/MutantFactory.h"

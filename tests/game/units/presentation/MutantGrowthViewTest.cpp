@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/fixtures/views_world.h"
+#include "game/map/Level.h"
 #include "game/map/presentation/ParticleSystem.h"
 #include "game/map/presentation/ShapePen.h"
 #include "game/units/MutantUnit.h"
@@ -150,7 +151,7 @@ TEST_F(StackView, TheStacksEventsDriveItsBodysAnimations) {
     BuildViewsLevel();
     MutantUnit& marching = UnitOn("home");
     MutantGrowthView& walker = ViewOf(marching);
-    Cell("home").Attack(Cell("field"));
+    Attack("home", "field");
     EXPECT_TRUE(walker.Animator().IsWalking());
     bool stepped = false;
     for (int i = 0; i < 30; ++i) {
@@ -285,7 +286,7 @@ TEST_F(SkinnedStack, ALookOnTheStackDrawsItsBodyAndFallsWithIt) {
     ASSERT_NE(home.Object().GetComponent<MutantGrowthView>()->BodyLook(), nullptr);
     const int standing = MagentaPixels(Draw());
     EXPECT_GT(standing, 500) << "both player stacks are boxes";
-    Cell("home").Attack(Cell("field"));
+    Attack("home", "field");
     RunFor(0.2);
     home.PlayDead();
     RunFor(0.7);  // the stack's object is gone by now; its fall goes on

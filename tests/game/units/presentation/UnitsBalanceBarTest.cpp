@@ -16,7 +16,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/fixtures/BattleFixture.h"
 #include "game/map/Level.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/map/TeamIDExtensions.h"
 #include "game/map/presentation/CellsColorsScheme.h"
@@ -116,7 +116,7 @@ TEST_F(BalanceBarTest, MarchingTroopsKeepTheirTeamsFullShare) {
     MakeBar({TeamID::Player, TeamID::Enemy_1});
     bar->SetupFor(Build(Arena(1.0f, {{"home", "Player", 30, -20, 0}, {"camp", "Enemy_1", 10, 20, 0}})));
     MutantUnit& marching = UnitOn("home");
-    Cell("home").Attack(Cell("camp"));
+    Attack("home", "camp");
     RunFor(INTERVAL);
     ASSERT_EQ(marching.State(), UnitState::Move);
     EXPECT_EQ(Part(TeamID::Player).Count, 30);
@@ -218,8 +218,8 @@ TEST_F(BalanceBarPicture, AfterARecountTheSegmentsShowTheirNewStretches) {
     draw();
     draw();
     const auto& cells = level.CellContainer().Cells();
-    cells[0]->CurrentUnit().Value()->Power.SetValue(19);
-    cells[2]->CurrentUnit().Value()->Power.SetValue(1);
+    MapCellReads::CurrentUnit(*cells[0]).Value()->Power.SetValue(19);
+    MapCellReads::CurrentUnit(*cells[2]).Value()->Power.SetValue(1);
     bar->UpdateBars();
     draw();
     const Image kept = draw();
