@@ -36,7 +36,6 @@
 #include "game/flow/states/GameServices.h"
 #include "game/frontend/services/NetworkReachabilityWindowUI.h"
 #include "game/map/Level.h"
-#include "game/map/MapCell.h"
 #include "game/map/MapCellsContainer.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"

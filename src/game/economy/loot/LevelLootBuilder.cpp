@@ -39,7 +39,8 @@ void LevelLootBuilder::BuildParts(Level& level, const LevelTemplate&) {
         const auto& loot = MapCellReads::Authored(*built).Loot;
         if (!loot) continue;
         MapCell& cell = *built;
-        SceneObject& object = MapCellReads::Object(cell).GetScene().CreateObject("Loot", &MapCellReads::Object(cell));
+        SceneObject& cellObject = MapCellReads::Object(cell);
+        SceneObject& object = cellObject.GetScene().CreateObject("Loot", &cellObject);
         object.SetLocalPosition({OFFSET_X, 0.0f, OFFSET_Z});
         LevelLootView* view = AddView(object, loot->View, _tweens, _settings);
         object.AddComponent<LevelLoot>(cell, _battle, loot->RewardFactor, loot->RewardView, view, &_activator);

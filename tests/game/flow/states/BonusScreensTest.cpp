@@ -15,7 +15,7 @@
 #include "game/economy/RestartMenuUI.h"
 #include "game/economy/WinscreenUI.h"
 #include "game/frontend/hud/AdOverlayUI.h"
-#include "game/map/MapCell.h"
+#include "game/map/MapCellReads.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/presentation/UnitsBalanceBarUI.h"
 
@@ -68,20 +68,20 @@ TEST(BonusScreensTest, TheWindowLiesOverTheBannersAndUnderTheWindowsAndTheAdvert
 TEST(BonusScreensTest, APressOnABannerIsTheBannersNotTheMaps) {
     BonusScreensWorld world;
     MapCell& home = world.Cell("home");
-    BonusBanner& banner = world.game->BonusBanners().Create(home.Object(), glm::vec3(0.0f));
+    BonusBanner& banner = world.game->BonusBanners().Create(MapCellReads::Object(home), glm::vec3(0.0f));
     banner.SetText("Evolve");
     int clicked = 0;
     banner.Clicked().Subscribe([&](const Unit&) { ++clicked; }).AddTo(banner.Owner().GetLifetime());
     world.Frame();
     const glm::vec2 at = FlowWorld::ScreenPoint(banner.Button());
-    const MutantUnit* stack = home.CurrentUnit().Value();
+    const MutantUnit* stack = MapCellReads::CurrentUnit(home).Value();
 
     world.Press(at);
     EXPECT_FALSE(world.game->Selector().Data.IsSelection.Value());
     world.Move(world.ScreenPoint(world.Cell("camp")));
     world.Release(world.ScreenPoint(world.Cell("camp")));
     EXPECT_EQ(clicked, 0) << "released away from the banner";
-    EXPECT_EQ(home.CurrentUnit().Value(), stack) << "no stack left home";
+    EXPECT_EQ(MapCellReads::CurrentUnit(home).Value(), stack) << "no stack left home";
     world.Tap(at);
     EXPECT_EQ(clicked, 1);
     EXPECT_FALSE(world.game->Selector().Data.IsSelection.Value());
