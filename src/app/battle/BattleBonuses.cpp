@@ -1,7 +1,6 @@
 #include "app/battle/BattleBonuses.h"
 
 #include "app/battle/BotFinger.h"
-#include "engine/scene/SceneObject.h"
 #include "framework/camera/Camera.h"
 #include "game/bonuses/BaseBonusView.h"
 #include "game/bonuses/BonusKinds.h"
@@ -47,7 +46,7 @@ bool BattleBonuses::TakeOffered(BotFinger& finger, const Camera& camera) {
     } else {
         tapped = _window.Press();
     }
-    if (tapped) _tried = Handle<BaseBonusView>(bonus, bonus->Owner().GetLifetime());
+    if (tapped) _tried = Handle<BaseBonusView>(bonus, bonus->OwnerLifetime());
     return tapped;
 }
 

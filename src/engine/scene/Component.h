@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include <glm/fwd.hpp>
 
 namespace cf {
 
@@ -22,10 +25,26 @@ public:
 
     // The object this component is on; valid from OnAttach until the component is gone.
     SceneObject& Owner() const { return *_owner; }
-    // The owner's life and active flag, for the many components that need no more of their
-    // object: these keep a component's files free of the object's full definition.
+    // The owner's life, name, active flag, place, scale and components, for the many components
+    // that need no more of their object: these keep a component's files free of the object's
+    // full definition.
     Lifetime& OwnerLifetime() const;
+    const std::string& OwnerName() const;
     void SetOwnerActive(bool active) const;
+    // The owner's own flag, whatever its parents' (SceneObject::ActiveSelf).
+    bool OwnerActiveSelf() const;
+    // Marks the owner, and with it this component, for destruction (SceneObject::Destroy).
+    void DestroyOwner() const;
+    // The owner's world position.
+    glm::vec3 OwnerPosition() const;
+    // The same local scale on every axis, as a window or button before it scales in or out.
+    void SetOwnerLocalScale(float scale) const;
+    // The first component of type T on the owner (this one included), or nullptr.
+    template <class T>
+    T* OwnerComponent() const {
+        const auto isT = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+        return dynamic_cast<T*>(FindOwnerComponent(isT));
+    }
 
     virtual void OnAttach() {}
     virtual void OnEnable() {}
@@ -43,6 +62,9 @@ protected:
 
 private:
     friend class SceneObject;
+
+    Component* FindOwnerComponent(bool (*matches)(const Component&)) const;
+
     SceneObject* _owner = nullptr;
 };
 

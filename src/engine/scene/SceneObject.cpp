@@ -214,6 +214,12 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     return attached;
 }
 
+Component* SceneObject::FindComponentWhere(bool (*matches)(const Component&)) const {
+    for (const auto& component : _components)
+        if (matches(*component)) return component.get();
+    return nullptr;
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> component, bool notify) {
     Component& attached = *component;
     attached._owner = this;

@@ -114,6 +114,9 @@ public:
         return nullptr;
     }
 
+    // The first component on this object that `matches`, for code that cannot see T's lookup.
+    Component* FindComponentWhere(bool (*matches)(const Component&)) const;
+
     // The first T on this object or below it, depth first; inactive objects are skipped
     // unless `includeInactive`.
     template <class T>

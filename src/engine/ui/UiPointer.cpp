@@ -1,7 +1,6 @@
 #include "engine/ui/UiPointer.h"
 
 #include "engine/platform/InputState.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 
@@ -9,7 +8,7 @@ namespace cf {
 namespace {
 
 Handle<UiButton> HandleOf(UiButton* button) {
-    return button ? Handle<UiButton>(button, button->Owner().GetLifetime()) : Handle<UiButton>();
+    return button ? Handle<UiButton>(button, button->OwnerLifetime()) : Handle<UiButton>();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/ui/UiTweens.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiGraphic.h"
@@ -29,7 +28,7 @@ TweenHandle RectTween(TweenRunner& runner, UiRect& rect, glm::vec2 (UiRect::*get
 TweenHandle TweenAnchors(TweenRunner& runner, UiRect& rect, const RectAnchors& end, float duration) {
     return TweenAnchors(
         runner, [&rect] { return rect.Anchors(); }, [&rect](RectAnchors anchors) { rect.SetAnchors(anchors); },
-        rect.Owner().GetLifetime(), end, duration);
+        rect.OwnerLifetime(), end, duration);
 }
 
 TweenHandle TweenAnchorMin(TweenRunner& runner, UiRect& rect, glm::vec2 end, float duration) {
@@ -55,7 +54,7 @@ TweenHandle TweenCanvasPosition(TweenRunner& runner, UiRect& rect, glm::vec2 end
 TweenHandle TweenColor(TweenRunner& runner, UiGraphic& graphic, const glm::vec4& end, float duration) {
     return TweenColor(
         runner, [&graphic] { return graphic.GetColor(); }, [&graphic](glm::vec4 c) { graphic.SetColor(c); },
-        graphic.Owner().GetLifetime(), end, duration);
+        graphic.OwnerLifetime(), end, duration);
 }
 
 TweenHandle TweenAlpha(TweenRunner& runner, UiGraphic& graphic, float end, float duration) {
@@ -67,7 +66,7 @@ TweenHandle TweenAlpha(TweenRunner& runner, UiGraphic& graphic, float end, float
 TweenHandle TweenFill(TweenRunner& runner, UiImage& image, float end, float duration) {
     return TweenFill(
         runner, [&image] { return image.FillAmount(); }, [&image](float v) { image.SetFillAmount(v); },
-        image.Owner().GetLifetime(), end, duration);
+        image.OwnerLifetime(), end, duration);
 }
 
 TweenHandle TweenAlpha(TweenRunner& runner, CanvasGroup& group, float end, float duration) {

@@ -3,14 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/runtime/EngineServices.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 
 namespace cf {
 namespace {
 
-Handle<UiRect> HandleOf(UiRect& rect) { return Handle<UiRect>(&rect, rect.Owner().GetLifetime()); }
+Handle<UiRect> HandleOf(UiRect& rect) { return Handle<UiRect>(&rect, rect.OwnerLifetime()); }
 
 }  // namespace
 
@@ -35,7 +34,7 @@ void SafeAreaUI::OnEnable() {
 void SafeAreaUI::Apply() {
     const Canvas* canvas = UiRect::On(Owner()).GetCanvas();
     if (!canvas) {
-        Log::Errorf("SafeAreaUI on '{}' is not under a canvas; the safe area is not applied", Owner().Name());
+        Log::Errorf("SafeAreaUI on '{}' is not under a canvas; the safe area is not applied", OwnerName());
         return;
     }
     const glm::vec2 screen(canvas->ScreenSize());

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/EngineServices.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "framework/ui/ToggleElementUI.h"
 
@@ -19,13 +18,13 @@ Time* RunTime() {
 }  // namespace
 
 void SettingsWindowUI::SetCloseButton(UiButton& button) {
-    closeButton = Handle<UiButton>(&button, button.Owner().GetLifetime());
+    closeButton = Handle<UiButton>(&button, button.OwnerLifetime());
     _closeClicks = button.OnClickAsObservable().Subscribe([this](const Unit&) { Hide(); });
 }
 
 void SettingsWindowUI::SetToggles(ToggleElementUI& sound, ToggleElementUI& vibro) {
-    soundToggle = Handle<ToggleElementUI>(&sound, sound.Owner().GetLifetime());
-    vibroToggle = Handle<ToggleElementUI>(&vibro, vibro.Owner().GetLifetime());
+    soundToggle = Handle<ToggleElementUI>(&sound, sound.OwnerLifetime());
+    vibroToggle = Handle<ToggleElementUI>(&vibro, vibro.OwnerLifetime());
 }
 
 void SettingsWindowUI::Show() {

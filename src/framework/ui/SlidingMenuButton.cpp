@@ -1,6 +1,5 @@
 #include "framework/ui/SlidingMenuButton.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiButton.h"
@@ -26,7 +25,7 @@ bool SlidingMenuButton::IsShown() const { return _button.Interactable(); }
 void SlidingMenuButton::Show() {
     _slide.Kill();
     _animation.Kill();
-    _content.Owner().SetActive(true);
+    _content.SetOwnerActive(true);
     _content.SetAnchoredPosition(_restingPosition);
     SetButtonShown(true);
     _content.SetAnchors(OutAnchors());
@@ -63,7 +62,7 @@ void SlidingMenuButton::Hide() {
                  .SetLink(_content.Owner())
                  .OnComplete([this] {
                      _content.SetAnchors(_restingAnchors);
-                     _content.Owner().SetActive(false);
+                     _content.SetOwnerActive(false);
                  });
 }
 

@@ -1,18 +1,17 @@
 #include "framework/ui/ToggleElementUI.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiText.h"
 #include "framework/ui/ToggleSliderUI.h"
 
 namespace cf {
 
 void ToggleElementUI::SetLabel(UiText& label, std::string text) {
-    labelUI = Handle<UiText>(&label, label.Owner().GetLifetime());
+    labelUI = Handle<UiText>(&label, label.OwnerLifetime());
     labelText = std::move(text);
 }
 
 void ToggleElementUI::SetSlider(ToggleSliderUI& slider) {
-    toggleSlider = Handle<ToggleSliderUI>(&slider, slider.Owner().GetLifetime());
+    toggleSlider = Handle<ToggleSliderUI>(&slider, slider.OwnerLifetime());
 }
 
 void ToggleElementUI::SetColors(const glm::vec4& onColor, const glm::vec4& offColor) {

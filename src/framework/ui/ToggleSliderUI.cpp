@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/EngineServices.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -14,7 +13,7 @@ namespace {
 
 template <class T>
 Handle<T> HandleOf(T& element) {
-    return Handle<T>(&element, element.Owner().GetLifetime());
+    return Handle<T>(&element, element.OwnerLifetime());
 }
 
 }  // namespace
@@ -32,7 +31,7 @@ void ToggleSliderUI::SetButton(UiButton& button) {
 }
 
 void ToggleSliderUI::OnAttach() {
-    if (UiButton* button = Owner().GetComponent<UiButton>()) SetButton(*button);
+    if (UiButton* button = OwnerComponent<UiButton>()) SetButton(*button);
 }
 
 void ToggleSliderUI::Setup(bool defaultValue, const glm::vec4& onColor, const glm::vec4& offColor) {

@@ -1,6 +1,5 @@
 #include "game/ads/ChannelSettings.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/PublisherChannel.h"
@@ -11,7 +10,7 @@ namespace cf {
 
 void OppoChannelSetting::OnAttach() {
     if (!PublisherChannel::IsOppo(_core.GetChannel())) {
-        Owner().Destroy();
+        DestroyOwner();
         return;
     }
     _text.SetText(std::string(PREFIX) + _core.getConfigPubkitValue("QQ"));
@@ -19,7 +18,7 @@ void OppoChannelSetting::OnAttach() {
 
 void VivoEmailAddressText::OnAttach() {
     if (!PublisherChannel::IsVivo(_core.GetChannel())) {
-        Owner().Destroy();
+        DestroyOwner();
         return;
     }
     _text.SetText(std::string(PREFIX) + _core.getConfigPubkitValue("Email"));
@@ -30,12 +29,12 @@ void Channel4399Setting::OnEnable() { Apply(); }
 
 void Channel4399Setting::Apply() {
     if (!PublisherChannel::Is4399(_core.GetChannel())) return;
-    if (UiText* label = Owner().GetComponent<UiText>()) label->SetText(TEXT);
+    if (UiText* label = OwnerComponent<UiText>()) label->SetText(TEXT);
 }
 
 void MoreGameBtn::OnAttach() {
     if (!PublisherChannel::IsOppo(_core.GetChannel())) {
-        Owner().Destroy();
+        DestroyOwner();
         return;
     }
     _button.OnClickAsObservable().Subscribe([this](const Unit&) { _pay.OpenMoreGame(); }).AddTo(OwnerLifetime());

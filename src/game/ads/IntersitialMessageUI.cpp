@@ -1,7 +1,6 @@
 #include "game/ads/IntersitialMessageUI.h"
 
 #include "engine/loop/Scheduler.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 
 namespace cf {
@@ -17,11 +16,11 @@ void IntersitialMessageUI::Show(std::function<void()> callback) {
     _callback = std::move(callback);
     _buttonDelay.Dispose();
     SetOwnerActive(true);
-    _button.Owner().SetActive(false);
+    _button.SetOwnerActive(false);
 }
 
 void IntersitialMessageUI::ShowBtn() {
-    _buttonDelay = _scheduler.After(Clock::Game, BUTTON_DELAY, [this] { _button.Owner().SetActive(true); });
+    _buttonDelay = _scheduler.After(Clock::Game, BUTTON_DELAY, [this] { _button.SetOwnerActive(true); });
 }
 
 void IntersitialMessageUI::ForcedClose() {
@@ -30,7 +29,7 @@ void IntersitialMessageUI::ForcedClose() {
     SetOwnerActive(false);
 }
 
-bool IntersitialMessageUI::IsShown() const { return Owner().ActiveSelf(); }
+bool IntersitialMessageUI::IsShown() const { return OwnerActiveSelf(); }
 
 void IntersitialMessageUI::Close() {
     _buttonDelay.Dispose();

@@ -1,6 +1,5 @@
 #include "game/ads/NoAdsButton.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
@@ -36,12 +35,12 @@ void NoAdsButton::OnAttach() {
 
 void NoAdsButton::OnDisable() {
     _press.Kill();
-    Owner().SetLocalScale(glm::vec3(1.0f));
+    SetOwnerLocalScale(1.0f);
 }
 
 void NoAdsButton::Clicked() {
     _press.Kill();
-    Owner().SetLocalScale(glm::vec3(1.0f));
+    SetOwnerLocalScale(1.0f);
     _press = PunchScale(_tweens, Owner(), glm::vec3(PUNCH), PUNCH_SECONDS, PUNCH_VIBRATO, PUNCH_ELASTICITY)
                  .SetClock(Clock::Unscaled);
     _store.BuyProduct(_product.ProductID());

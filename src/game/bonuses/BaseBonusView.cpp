@@ -1,12 +1,11 @@
 #include "game/bonuses/BaseBonusView.h"
 
-#include "engine/scene/SceneObject.h"
 #include "game/map/MapCell.h"
 
 namespace cf {
 
 void BaseBonusView::SetCell(MapCell& cell) {
-    _cell = Handle<MapCell>(&cell, cell.Object().GetLifetime());
+    _cell = Handle<MapCell>(&cell, cell.OwnerLifetime());
     cell.SetBonus(this);
     _isActive.SetValue(true);
 }

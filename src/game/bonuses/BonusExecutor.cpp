@@ -1,6 +1,5 @@
 #include "game/bonuses/BonusExecutor.h"
 
-#include "engine/scene/SceneObject.h"
 #include "game/analytics/LevelAnalytic.h"
 #include "game/bonuses/BaseBonusConfig.h"
 #include "game/bonuses/BaseBonusView.h"
@@ -38,9 +37,9 @@ void BonusExecutor::SetWindow(IBonusWindow& window) {
 
 void BonusExecutor::LevelBonusesChanged(ILevelBonuses* levelBonuses) {
     auto* bonuses = dynamic_cast<LevelBonuses*>(levelBonuses);
-    _currentBonuses = bonuses ? Handle<LevelBonuses>(bonuses, bonuses->Owner().GetLifetime()) : Handle<LevelBonuses>();
+    _currentBonuses = bonuses ? Handle<LevelBonuses>(bonuses, bonuses->OwnerLifetime()) : Handle<LevelBonuses>();
     if (!bonuses) return;
-    Lifetime& levelLifetime = bonuses->Owner().GetLifetime();
+    Lifetime& levelLifetime = bonuses->OwnerLifetime();
     const LifetimeToken alive = _lifetime.Token();
     bonuses->BonusSpawned()
         .Subscribe([this, alive, bonuses](const SpawnedBonus& spawned) {
@@ -68,7 +67,7 @@ void BonusExecutor::LevelBonusesChanged(ILevelBonuses* levelBonuses) {
 void BonusExecutor::BonusTapHandler(BaseBonusView* bonus) {
     if (!bonus || !bonus->IsActive().Value()) return;
     const std::string_view placement = bonus->Type() == BonusType::Multiply ? GROWTH_PLACEMENT : BONUS_PLACEMENT;
-    Handle<BaseBonusView> tapped(bonus, bonus->Owner().GetLifetime());
+    Handle<BaseBonusView> tapped(bonus, bonus->OwnerLifetime());
     const LifetimeToken alive = _lifetime.Token();
     ZLAdsManager::showRewarded(placement, [this, alive, tapped](bool success) {
         BaseBonusView* view = tapped.Get();

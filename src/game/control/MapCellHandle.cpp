@@ -1,12 +1,11 @@
 #include "game/control/MapCellHandle.h"
 
-#include "engine/scene/SceneObject.h"
-#include "game/map/MapCellReads.h"
+#include "game/map/MapCell.h"
 
 namespace cf {
 
 MapCellHandle::MapCellHandle(MapCell* cell) {
-    if (cell) _handle = Handle<MapCell>(cell, MapCellReads::Object(*cell).GetLifetime());
+    if (cell) _handle = Handle<MapCell>(cell, cell->OwnerLifetime());
 }
 
 }  // namespace cf

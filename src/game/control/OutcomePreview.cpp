@@ -5,7 +5,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/scene/SceneObject.h"
 #include "game/control/SelectionData.h"
 #include "game/map/MapCellReads.h"
 #include "game/map/TroopCount.h"
@@ -33,7 +32,7 @@ std::int32_t Grown(std::int32_t power, std::int32_t ticks, const PreviewDefence&
 
 glm::vec3 StackPosition(const MapCell& cell) {
     const MutantUnit* unit = MapCellReads::CurrentUnit(cell).Value();
-    return unit ? unit->Object().Position() : MapCellReads::Position(cell);
+    return unit ? unit->OwnerPosition() : MapCellReads::Position(cell);
 }
 
 }  // namespace
@@ -76,7 +75,7 @@ std::optional<PreviewOutcome> OutcomePreview::Of(const SelectionData& data, floa
         if (!path.IsValid || !cell || cell == target || !MapCellReads::IsPlayerCell(*cell)) continue;
         const MutantUnit* unit = MapCellReads::CurrentUnit(*cell).Value();
         if (!unit || unit->State() != UnitState::Defend || unit->Power.Value() <= 0) continue;
-        const float distance = std::max(0.0f, glm::distance(unit->Object().Position(), destination) -
+        const float distance = std::max(0.0f, glm::distance(unit->OwnerPosition(), destination) -
                                                   UnitDispatcher::ARRIVAL_RADIUS);
         marches.push_back({unit->Power.Value(), moveSpeed > 0.0f ? distance / moveSpeed : 0.0f});
     }

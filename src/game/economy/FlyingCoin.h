@@ -4,7 +4,6 @@
 
 #include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
 #include "framework/pools/IPoolable.h"
 
 namespace cf {
@@ -15,12 +14,7 @@ class FlyingCoin : public Component, public IPoolable<FlyingCoin> {
 public:
     Observable<FlyingCoin*> OnPutBackAsObservable() const override { return _putBack.AsObservable(); }
     // Once per flight: what was tied to the flight (its tweens) ends, and the coin goes back.
-    void PutBack() override {
-        if (!_flying) return;
-        _flying = false;
-        Owner().RenewLifetime();
-        _putBack.OnNext(this);
-    }
+    void PutBack() override;
     void TakeOff() { _flying = true; }
     bool IsFlying() const { return _flying; }
 

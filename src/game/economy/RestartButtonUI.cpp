@@ -1,6 +1,5 @@
 #include "game/economy/RestartButtonUI.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "game/economy/ButtonScaling.h"
 
@@ -11,7 +10,7 @@ RestartButtonUI::RestartButtonUI(UiButton& button, TweenRunner& tweens) : _butto
 void RestartButtonUI::OnAttach() {
     _button.OnClickAsObservable().Subscribe([this](const Unit&) { _clicked.OnNext(); }).AddTo(OwnerLifetime());
     _button.SetInteractable(false);
-    _button.Owner().SetLocalScale(glm::vec3(0.0f));
+    _button.SetOwnerLocalScale(0.0f);
 }
 
 void RestartButtonUI::Show() {

@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "engine/core/Log.h"
-#include "engine/scene/SceneObject.h"
 #include "game/ads/ZLAdsManager.h"
 #include "game/analytics/LevelAnalytic.h"
 #include "game/economy/PlayerSkinData.h"
@@ -49,7 +48,7 @@ void ShopManager::Activate() {
     _visit.Clear();
     ++_visitNumber;
     _active = true;
-    _skinUnit->Owner().SetActive(true);
+    _skinUnit->SetOwnerActive(true);
     GetCellsData();
     _shopWindow->Setup(Cells());
     _visit.Add(_shopWindow->OnCellClicked().Subscribe([this](ShopCellUI* cell) { CellClicked(*cell); }));
@@ -116,7 +115,7 @@ void ShopManager::BackClicked() {
     _visit.Clear();
     _shopWindow->Close();
     _skinUnit->Setup(nullptr);
-    _skinUnit->Owner().SetActive(false);
+    _skinUnit->SetOwnerActive(false);
     _active = false;
     _onClosed.OnNext(Unit{});
 }

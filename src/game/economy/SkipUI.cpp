@@ -1,7 +1,6 @@
 #include "game/economy/SkipUI.h"
 
 #include "engine/loop/Scheduler.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "game/economy/ButtonScaling.h"
 
@@ -11,7 +10,7 @@ SkipUI::SkipUI(UiButton& button, float showDelay, Scheduler& scheduler, TweenRun
     : _button(button), _showDelay(showDelay), _scheduler(scheduler), _tweens(tweens) {}
 
 void SkipUI::OnAttach() {
-    _button.Owner().SetLocalScale(glm::vec3(0.0f));
+    _button.SetOwnerLocalScale(0.0f);
     _button.SetInteractable(false);
     _button.OnClickAsObservable().Subscribe([this](const Unit&) { _clicked.OnNext(); }).AddTo(OwnerLifetime());
 }

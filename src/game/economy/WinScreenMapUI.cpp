@@ -1,6 +1,5 @@
 #include "game/economy/WinScreenMapUI.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/CanvasGroup.h"
@@ -29,7 +28,7 @@ void WinScreenMapUI::PrepareFor(int levelIndex) {
     _shown = _config.GetLevelMaps(levelIndex);
     const auto& [current, next] = _shown;
     _canvasGroup.SetAlpha(0.0f);
-    Owner().SetLocalScale(glm::vec3(1.0f));
+    SetOwnerLocalScale(1.0f);
     _top.SetColor(CLEAR_WHITE);
     _bottom.SetColor(OPAQUE_WHITE);
     _bottom.SetPainter(EconomyArt::Island(current.Map, _colors));

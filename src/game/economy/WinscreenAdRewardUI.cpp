@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
@@ -43,7 +42,7 @@ void WinscreenAdRewardUI::Setup(int defaultReward) {
     _pointer.StartMoving();
     ShowCost(_pointer.PointerFactor().Value());
     _button.SetInteractable(false);
-    Owner().SetLocalScale(glm::vec3(0.0f));
+    SetOwnerLocalScale(0.0f);
 }
 
 TweenHandle WinscreenAdRewardUI::Show() {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiButton.h"
@@ -57,13 +56,13 @@ void WinscreenUI::Show(const WinscreenData& data, std::function<void(WinScreenRe
     const std::uint64_t visit = ++_visit;
     SetOwnerActive(true);
 
-    _rewardAdBar.Owner().SetActive(true);
+    _rewardAdBar.SetOwnerActive(true);
     _rewardAdBar.Setup(data.Reward);
 
     _defaultButtonTextUI.SetText(std::to_string(data.Reward));
     _defaultButtonLayout.MarkLayoutDirty();
     _defaultButton.SetInteractable(true);
-    _defaultButton.Owner().SetLocalScale(glm::vec3(0.0f));
+    _defaultButton.SetOwnerLocalScale(0.0f);
 
     _map.PrepareFor(data.CurrentLevelIndex);
 
@@ -100,7 +99,7 @@ void WinscreenUI::MapShown(std::uint64_t visit) {
     if (ZLAdsManager::isRewardedAvailableImmediately_event(ZLAdsManager::Winscreen))
         _rewardAdBar.Show();
     else
-        _rewardAdBar.Owner().SetActive(false);
+        _rewardAdBar.SetOwnerActive(false);
     _ads.showOriginAds(false);
     if (AudioMrg* audio = AudioMrg::instance()) audio->PlaySound(AudioClipPath::level_win, false);
     TweenScale(_tweens, _defaultButton.Owner(), 1.0f, BUTTON_SECONDS).SetClock(Clock::Unscaled);

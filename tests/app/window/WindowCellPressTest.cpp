@@ -5,9 +5,13 @@
 
 #include "WindowGameFixture.h"
 #include "engine/platform/EventPump.h"
-#include "engine/scene/SceneObject.h"
+#include "framework/camera/Camera.h"
 #include "game/control/CellsSelector.h"
 #include "game/control/SelectionData.h"
+#include "game/flow/states/GameServices.h"
+#include "game/map/Level.h"
+#include "game/map/MapCell.h"
+#include "game/map/MapCellsContainer.h"
 #include "game/map/presentation/BattleRenderer.h"
 #include "game/units/MutantUnit.h"
 #include "game/units/UnitDispatcher.h"
@@ -29,7 +33,7 @@ protected:
         if (GetParam() == "base") return glm::vec2(feet.x, feet.y + cell.HitRadius() * 0.3f * pixelsPerUnit);
         if (GetParam() == "figure") {
             // Its face: standing upright, drawn from its feet up the screen, above the base.
-            const float face = cell.CurrentUnit().Value()->Object().GetComponent<MutantGrowthView>()->StandingHeight() * 0.9f;
+            const float face = cell.CurrentUnit().Value()->OwnerComponent<MutantGrowthView>()->StandingHeight() * 0.9f;
             return glm::vec2(feet.x, feet.y - face * pixelsPerUnit);
         }
         for (const BattleRenderer::LabelBox& label : world.game->View().GetRenderer().Labels())

@@ -9,7 +9,12 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "framework/camera/Camera.h"
 #include "game/control/TutorialUI.h"
+#include "game/flow/states/GameServices.h"
+#include "game/map/Level.h"
+#include "game/map/MapCell.h"
+#include "game/map/MapCellsContainer.h"
 #include "game/map/presentation/BattleRenderer.h"
 
 namespace cf {

@@ -15,13 +15,14 @@
 #include "app/window/WindowGame.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/Runtime.h"
-#include "framework/camera/Camera.h"
-#include "game/flow/states/GameServices.h"
-#include "game/map/Level.h"
-#include "game/map/LevelBulder.h"
-#include "game/map/MapCell.h"
-#include "game/map/MapCellsContainer.h"
+#include "game/map/TeamID.h"
 #include "publisher/TempDir.h"
+
+namespace cf {
+class Camera;
+class Level;
+class MapCell;
+}  // namespace cf
 
 namespace cf::testing {
 
@@ -95,19 +96,11 @@ public:
         for (int i = 0; i < count; ++i) runtime->StepOnce();
     }
 
-    cf::Level* Level() const { return game->Game()->LevelBuilder().CurrentLevel(); }
-    const Camera& MainCamera() const { return game->Game()->MainCamera(); }
+    cf::Level* Level() const;
+    const Camera& MainCamera() const;
 
-    glm::vec2 ScreenOf(const MapCell& cell) const {
-        const glm::vec3 p = MainCamera().WorldToScreenPoint(cell.Position());
-        return {p.x, p.y};
-    }
-    glm::vec2 ScreenOf(TeamID team) const {
-        for (const MapCell* cell : Level()->CellContainer().Cells())
-            if (cell->Owner().Value() == team) return ScreenOf(*cell);
-        ADD_FAILURE() << "no cell of the team";
-        return {};
-    }
+    glm::vec2 ScreenOf(const MapCell& cell) const;
+    glm::vec2 ScreenOf(TeamID team) const;
 
     GameContentLoad content = GameContentLoader::Load(ShippedContent());
     PrefsStore prefs = PrefsStore::InMemory();

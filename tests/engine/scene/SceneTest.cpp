@@ -262,6 +262,26 @@ TEST(SceneLookup, FindAndFindComponentSkipDestroyedAndInactiveObjects) {
     EXPECT_EQ(scene.Find("nobody"), nullptr);
 }
 
+// A component's lookup on its owner: the first of the type on that object only, itself
+// included, never its parent's or its children's.
+TEST(SceneLookup, AComponentFindsComponentsOnItsOwnObjectOnly) {
+    Journal journal;
+    Scene scene;
+    SceneObject& object = scene.CreateObject("object");
+    SceneObject& child = scene.CreateObject("child", &object);
+    auto& first = object.AddComponent<JournalComponent>(journal, 1);
+    auto& plain = object.AddComponent<RuntimeOnlyComponent>();
+    object.AddComponent<JournalComponent>(journal, 2);
+    auto& below = child.AddComponent<JournalComponent>(journal, 3);
+
+    EXPECT_EQ(plain.OwnerComponent<JournalComponent>(), &first);
+    EXPECT_EQ(first.OwnerComponent<JournalComponent>(), &first);
+    EXPECT_EQ(first.OwnerComponent<Component>(), &first);
+    EXPECT_EQ(first.OwnerComponent<RuntimeOnlyComponent>(), &plain);
+    EXPECT_EQ(below.OwnerComponent<RuntimeOnlyComponent>(), nullptr);
+    EXPECT_EQ(below.OwnerComponent<JournalComponent>(), &below);
+}
+
 TEST(SceneActive, ADestroyedSceneIsNoLongerActive) {
     auto scene = std::make_unique<Scene>();
     Scene::SetActive(scene.get());

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/economy/EconomyContent.h"
-#include "game/frontend/hud/HudFixture.h"
+#include "game/fixtures/HudFixture.h"
 
 namespace cf {
 namespace {

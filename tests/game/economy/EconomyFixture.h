@@ -12,7 +12,7 @@
 #include "game/analytics/LevelAnalytic.h"
 #include "game/economy/EconomyContent.h"
 #include "game/economy/EconomyScreensBuilder.h"
-#include "game/frontend/hud/HudFixture.h"
+#include "game/fixtures/HudFixture.h"
 #include "game/units/RestartFactor.h"
 #include "game/units/RestartGrowFactorConfig.h"
 #include "publisher/PublisherServices.h"
@@ -85,7 +85,7 @@ public:
     EconomyScreens BuildScreens(SceneObject* playLayer = nullptr, SceneObject* windowsLayer = nullptr,
                                 const UiRect* coinCounter = nullptr) {
         if (!coinCounter) {
-            SceneObject& counter = canvasObject.GetScene().CreateObject("CoinCounter", &canvasObject);
+            SceneObject& counter = scene.CreateObject("CoinCounter", &canvasObject);
             UiRect::On(counter).Place({1.0f, 1.0f}, {60.0f, 60.0f}, {-80.0f, -78.0f});
             coinCounter = &UiRect::On(counter);
         }

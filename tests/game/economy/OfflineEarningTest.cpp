@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EconomyFixture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/economy/CoinsSpreaderUI.h"
@@ -75,7 +76,7 @@ TEST_F(OfflineEarningWindow, NothingToPayCallsBackAtOnceAndMovesTheLastSession) 
     Away(59min);
     Show(100);
     EXPECT_EQ(results, std::vector<int>{0});
-    EXPECT_FALSE(window->Owner().ActiveSelf());
+    EXPECT_FALSE(window->OwnerActiveSelf());
     EXPECT_EQ(storage.LastSession.Value(), Now());
 }
 
@@ -155,7 +156,7 @@ TEST_F(OfflineEarningWindow, WithoutAVideoOnlyThePlainCollectIsOffered) {
     Away(3h);
     Show(100);
     RunFor(1.2);
-    EXPECT_FALSE(window->SpinRoll().Owner().ActiveSelf());
+    EXPECT_FALSE(window->SpinRoll().OwnerActiveSelf());
     EXPECT_TRUE(window->ContinueButton().IsInteractableInHierarchy());
 }
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/scene/SceneObject.h"
 #include "game/analytics/LevelAnalytic.h"
 #include "game/economy/PlayerSkinData.h"
 #include "game/economy/ShopBuilder.h"
@@ -25,10 +24,7 @@ namespace cf::testing {
 // manager, and videos the test finishes. The stored level index is set before it opens.
 class ShopWorld : public SkinWindowWorld {
 public:
-    explicit ShopWorld(Language language = Language::English) : SkinWindowWorld(language) {
-        shop.Attach(shopWindow, stage.AddComponent<ShopSkinUnit>(PREVIEW_SECONDS, &colors, looks, battleServices, updates), camera);
-        stage.SetActive(false);
-    }
+    explicit ShopWorld(Language language = Language::English);
 
     static constexpr float PREVIEW_SECONDS = 1.5f;
 
@@ -60,8 +56,8 @@ public:
     std::vector<MutantViewData> looks = StacksConfig::DefaultTemplate(TeamID::Player).Data;
     ShopWindowUI& shopWindow = ShopBuilder::BuildWindow(
         canvasObject, HudDependencies{services, settings, storage, colors, core, ads, nullptr}, battle);
-    SceneObject& stage = scene.CreateObject("ShopStage");
-    SceneObject& camera = scene.CreateObject("ShopCamera", &stage);
+    SceneObject& stage;
+    SceneObject& camera;
     ShopManager shop{storage, distributor, analytic};
 };
 

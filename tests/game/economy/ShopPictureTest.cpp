@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "game/economy/ShopFixture.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/UiButton.h"
 #include "game/ads/ZLAdsManager.h"
 #include "game/economy/PlayerMutantsStorage.h"
 #include "game/economy/PlayerMutantsStorageLoader.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "game/economy/SkinWindowFixture.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "game/economy/EconomyFixture.h"

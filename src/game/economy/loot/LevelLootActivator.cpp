@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/core/Saturating.h"
-#include "engine/scene/SceneObject.h"
 #include "framework/camera/Camera.h"
 #include "framework/camera/CameraOperator.h"
 #include "game/economy/CoinsSpreaderUI.h"
@@ -35,7 +34,7 @@ void LevelLootActivator::ActivateLoot(const LevelLoot& loot) {
         Pay(cell, reward);
         return;
     }
-    const glm::vec2 from(camera->WorldToScreenPoint(loot.Owner().Position()));
+    const glm::vec2 from(camera->WorldToScreenPoint(loot.OwnerPosition()));
     const LifetimeToken alive = _lifetime.Token();
     _spreader->Spread(from, loot.RewardView()).OnComplete([this, alive, cell, reward] {
         if (alive.IsAlive()) Pay(cell, reward);

@@ -1,7 +1,6 @@
 #include "game/flow/states/LevelendCoinsState.h"
 
 #include "engine/core/Saturating.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenRunner.h"
 #include "framework/camera/Camera.h"
 #include "framework/camera/CameraOperator.h"

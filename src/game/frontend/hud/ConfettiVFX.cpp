@@ -1,12 +1,11 @@
 #include "game/frontend/hud/ConfettiVFX.h"
 
-#include "engine/scene/SceneObject.h"
 #include "game/frontend/hud/ConfettiParticles.h"
 
 namespace cf {
 
 ConfettiParticles* ConfettiVFX::Particle() {
-    if (!_particle) _particle = Owner().GetComponent<ConfettiParticles>();
+    if (!_particle) _particle = OwnerComponent<ConfettiParticles>();
     return _particle;
 }
 

@@ -1,7 +1,6 @@
 #include "game/frontend/hud/TapToStartUI.h"
 
 #include "engine/loop/Scheduler.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiText.h"
@@ -27,7 +26,7 @@ void TapToStartUI::Show() {
 
 void TapToStartUI::Hide() {
     _animation.Pause();
-    if (!Owner().ActiveSelf()) return;
+    if (!OwnerActiveSelf()) return;
     _nextFrame = _scheduler.NextFrame([this] {
         _ads.hideZlPushItem();
         SetOwnerActive(false);

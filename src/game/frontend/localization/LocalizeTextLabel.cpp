@@ -9,7 +9,7 @@ LocalizeTextLabel::LocalizeTextLabel(LocalizationString localString, LabelLookup
 
 void LocalizeTextLabel::OnEnable() {
     if (!_findLabel) return;
-    if (TextSink setText = _findLabel(Owner())) setText(_localString.Value());
+    if (TextSink setText = _findLabel(*this)) setText(_localString.Value());
 }
 
 std::unique_ptr<Component> LocalizeTextLabel::Clone() const { return std::make_unique<LocalizeTextLabel>(*this); }

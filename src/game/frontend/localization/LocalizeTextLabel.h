@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
 #include "game/frontend/localization/LocalizationString.h"
 
 namespace cf {
@@ -13,14 +12,14 @@ namespace cf {
 // Sets the text of its object's text label from an authored key each time the object is
 // enabled, so a label shows the run's language without code of its own.
 //
-// The label is found through a lookup given at construction that, for an object, returns how
-// to set its label's text (empty when the object has no label). The lookup works on whatever
-// object the component is on, so template copies write to their own label. LabelOfType<T>()
+// The label is found through a lookup given at construction that, for the component's object,
+// returns how to set its label's text (empty when the object has no label). The lookup works on
+// whatever object the component is on, so template copies write to their own label. LabelOfType<T>()
 // makes the lookup for a label component T with SetText(std::string).
 class LocalizeTextLabel : public Component {
 public:
     using TextSink = std::function<void(const std::string&)>;
-    using LabelLookup = std::function<TextSink(SceneObject&)>;
+    using LabelLookup = std::function<TextSink(const LocalizeTextLabel&)>;
 
     LocalizeTextLabel(LocalizationString localString, LabelLookup findLabel);
 
@@ -38,8 +37,8 @@ private:
 template <class TLabel>
     requires requires(TLabel& label, const std::string& text) { label.SetText(text); }
 LocalizeTextLabel::LabelLookup LabelOfType() {
-    return [](SceneObject& object) -> LocalizeTextLabel::TextSink {
-        TLabel* label = object.GetComponent<TLabel>();
+    return [](const LocalizeTextLabel& localizer) -> LocalizeTextLabel::TextSink {
+        TLabel* label = localizer.OwnerComponent<TLabel>();
         if (!label) return {};
         return [label](const std::string& text) { label->SetText(text); };
     };

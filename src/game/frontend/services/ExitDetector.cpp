@@ -2,7 +2,6 @@
 
 #include "engine/loop/UpdateList.h"
 #include "engine/platform/EventPump.h"
-#include "engine/scene/SceneObject.h"
 #include "game/ads/ZLAdsManager.h"
 #include "game/frontend/services/ExitView.h"
 #include "publisher/zl/PayManager.h"
@@ -29,7 +28,7 @@ void ExitDetector::BackPressed() {
         return;
     }
     if (!exitPopup) return;
-    exitPopup->Owner().SetActive(true);
+    exitPopup->SetOwnerActive(true);
     exitPopup->Show();
 }
 

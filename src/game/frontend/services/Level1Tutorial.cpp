@@ -1,7 +1,6 @@
 #include "game/frontend/services/Level1Tutorial.h"
 
 #include "engine/loop/Scheduler.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRichText.h"
 #include "game/control/TutorialUI.h"
 #include "game/frontend/services/DebugInstance.h"
@@ -11,7 +10,7 @@
 namespace cf {
 
 Level1Tutorial::Level1Tutorial(const Level1TutorialParts& parts, std::string str1, std::string str2)
-    : _text(&parts.Text, parts.Text.Owner().GetLifetime()),
+    : _text(&parts.Text, parts.Text.OwnerLifetime()),
       _tutor(parts.Tutor),
       _debug(parts.Debug),
       _levelBuilder(parts.LevelBuilder),
@@ -28,7 +27,7 @@ void Level1Tutorial::OnAttach() {
 void Level1Tutorial::OnDestroy() {
     RemoveHandlers();
     _waiting.Dispose();
-    if (UiRichText* text = _text.Get()) text->Owner().Destroy();
+    if (UiRichText* text = _text.Get()) text->DestroyOwner();
 }
 
 void Level1Tutorial::OnPlayerMove() {

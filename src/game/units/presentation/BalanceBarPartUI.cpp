@@ -1,13 +1,12 @@
 #include "game/units/presentation/BalanceBarPartUI.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 
 namespace cf {
 
 UiImage* BalanceBarPartUI::Image() {
-    if (!_image) _image = Owner().GetComponent<UiImage>();
+    if (!_image) _image = OwnerComponent<UiImage>();
     return _image;
 }
 
@@ -28,7 +27,7 @@ void BalanceBarPartUI::SetFactor(float start, float share) {
 
 void BalanceBarPartUI::ShowMark(bool shown, Color color) {
     if (!_mark) return;
-    _mark->Owner().SetActive(shown);
+    _mark->SetOwnerActive(shown);
     _mark->SetColor(color);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/loop/Scheduler.h"
-#include "engine/scene/SceneObject.h"
 #include "game/map/Level.h"
 #include "game/map/presentation/CellsColorsScheme.h"
 #include "game/map/presentation/TeamMarkPainter.h"
@@ -27,7 +26,7 @@ void UnitsBalanceBarUI::Init() {
 
 void UnitsBalanceBarUI::SetupFor(Level& level) {
     UnitDispatcher& dispatcher = level.UnitsContainer();
-    _unitsContainer = Handle<UnitDispatcher>(&dispatcher, dispatcher.Owner().GetLifetime());
+    _unitsContainer = Handle<UnitDispatcher>(&dispatcher, dispatcher.OwnerLifetime());
     UpdateBars();
 }
 

@@ -12,7 +12,7 @@
 #include "game/bonuses/ui/LevelTraitWindowBuilder.h"
 #include "game/bonuses/ui/LevelTraitWindowUI.h"
 #include "engine/ui/UiImage.h"
-#include "game/frontend/hud/HudFixture.h"
+#include "game/fixtures/HudFixture.h"
 
 namespace cf::testing {
 

@@ -21,7 +21,7 @@
 #include "game/bonuses/LevelBonuses.h"
 #include "game/bonuses/ui/LevelTraitWindowUI.h"
 #include "game/flow/DVR.h"
-#include "game/flow/states/FlowFixture.h"
+#include "game/fixtures/FlowFixture.h"
 #include "game/economy/RestartButtonUI.h"
 #include "game/economy/RestartMenuUI.h"
 #include "game/frontend/hud/AdOverlayUI.h"

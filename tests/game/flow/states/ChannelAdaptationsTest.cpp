@@ -9,8 +9,8 @@
 #include "game/ads/ChannelSettings.h"
 #include "game/ads/CommonChannelSetting.h"
 #include "game/economy/SkinWindowUI.h"
+#include "game/fixtures/FlowFixture.h"
 #include "game/flow/GameStorage.h"
-#include "game/flow/states/FlowFixture.h"
 #include "game/frontend/hud/MenuSettingsWindowUI.h"
 
 namespace cf::testing {

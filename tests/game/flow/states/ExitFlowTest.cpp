@@ -3,7 +3,7 @@
 #include "engine/ui/UiButton.h"
 #include "game/economy/RestartButtonUI.h"
 #include "game/economy/RestartMenuUI.h"
-#include "game/flow/states/FlowFixture.h"
+#include "game/fixtures/FlowFixture.h"
 #include "engine/ui/UiText.h"
 #include "game/frontend/hud/GameTip.h"
 #include "game/frontend/hud/HudBuilder.h"
@@ -81,7 +81,7 @@ TEST(FlowExitTest, OverTheSettingsWindowCancelReturnsToIt) {
     world.Tap(world.Exit().CancelButton());
     EXPECT_FALSE(world.Exit().IsShowingPanel());
     EXPECT_EQ(world.Clocks().TimeScale(), speed);
-    EXPECT_TRUE(settings.Owner().ActiveSelf());
+    EXPECT_TRUE(settings.OwnerActiveSelf());
 }
 
 // The settings window, the exit panel over it and a toast over both: the toast goes in real time
@@ -107,7 +107,7 @@ TEST(FlowExitTest, AToastOverTheSettingsWindowAndTheExitPanelGoesInRealTime) {
     world.Tap(world.Exit().CancelButton());
     EXPECT_FALSE(world.Exit().IsShowingPanel());
     EXPECT_EQ(world.Clocks().TimeScale(), speed);
-    EXPECT_TRUE(settings.Owner().ActiveSelf());
+    EXPECT_TRUE(settings.OwnerActiveSelf());
     EXPECT_EQ(tip.InfoText().Alpha(), 1.0f);
 }
 

@@ -11,9 +11,9 @@
 #include "game/ads/ZLAdsManager.h"
 #include "game/economy/RestartButtonUI.h"
 #include "game/economy/RestartMenuUI.h"
+#include "game/fixtures/FlowFixture.h"
 #include "game/flow/DVR.h"
 #include "game/flow/MonoTimer.h"
-#include "game/flow/states/FlowFixture.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/units/UnitDispatcher.h"
 
@@ -82,7 +82,7 @@ TEST(InterstitialPacingTest, FromTheThirdLevelTheWindowComesAfterTheCountdownAnd
     world.RunFor(COUNTDOWN - 1.0);
     EXPECT_FALSE(world.Message().IsShown()) << "not before the countdown has run out";
     ASSERT_TRUE(world.RunUntil([&] { return world.Message().IsShown(); }, 2.0));
-    EXPECT_FALSE(world.Message().Button().Owner().ActiveSelf()) << "no close button before the advert";
+    EXPECT_FALSE(world.Message().Button().OwnerActiveSelf()) << "no close button before the advert";
     EXPECT_EQ(world.midRequests, 0);
 
     world.RunFor(IntersitialAdDispatcher::REQUEST_DELAY + FlowWorld::STEP);
@@ -90,7 +90,7 @@ TEST(InterstitialPacingTest, FromTheThirdLevelTheWindowComesAfterTheCountdownAnd
     EXPECT_EQ(world.Clocks().TimeScale(), 0.0f) << "the advert holds the game";
     world.WatchAdvert();
     world.RunFor(IntersitialMessageUI::BUTTON_DELAY + 2 * FlowWorld::STEP);
-    ASSERT_TRUE(world.Message().Button().Owner().ActiveSelf());
+    ASSERT_TRUE(world.Message().Button().OwnerActiveSelf());
 
     const int base = world.Cell("base").CurrentUnit().Value()->Power.Value();
     const int tower = world.Cell("tower").CurrentUnit().Value()->Power.Value();
@@ -172,7 +172,7 @@ TEST(InterstitialPacingTest, WithNoAdvertToShowTheWindowStillCloses) {
     ASSERT_TRUE(world.Advert().IsShowing());
     world.publisher.Ads().CloseAd(std::string(ZLAdsManager::InterWindow));  // broken off: Failed
     world.RunFor(IntersitialMessageUI::BUTTON_DELAY + 3 * FlowWorld::STEP);
-    EXPECT_TRUE(world.Message().Button().Owner().ActiveSelf());
+    EXPECT_TRUE(world.Message().Button().OwnerActiveSelf());
     world.Tap(world.Message().Button());
     EXPECT_FALSE(world.Message().IsShown());
 }

@@ -18,7 +18,7 @@
 #include "game/economy/WinscreenUI.h"
 #include "game/flow/DVR.h"
 #include "game/flow/GameStorage.h"
-#include "game/flow/states/FlowFixture.h"
+#include "game/fixtures/FlowFixture.h"
 #include "game/flow/states/LevelendCoinsState.h"
 #include "game/flow/states/PreResultState.h"
 #include "game/frontend/hud/AdOverlayUI.h"
@@ -131,7 +131,7 @@ TEST(FlowLevelEndTest, TheWinScreenOffersTheMultiplierOnceItsInterstitialHasClos
 
     WinscreenUI& winscreen = *world.Screens().Winscreen;
     world.RunFor(5.0);
-    ASSERT_TRUE(winscreen.RewardAdBar().Owner().ActiveSelf()) << "the multiplier is offered";
+    ASSERT_TRUE(winscreen.RewardAdBar().OwnerActiveSelf()) << "the multiplier is offered";
     ASSERT_TRUE(winscreen.RewardAdBar().Button().IsInteractableInHierarchy());
     world.Tap(winscreen.RewardAdBar().Button());
     ASSERT_TRUE(advert.IsShowing()) << "the multiplier's video";

@@ -10,8 +10,8 @@
 #include "game/economy/loot/LevelLoot.h"
 #include "game/economy/loot/LevelLootActivator.h"
 #include "game/economy/loot/LootViews.h"
+#include "game/fixtures/FlowFixture.h"
 #include "game/flow/GameStorage.h"
-#include "game/flow/states/FlowFixture.h"
 #include "game/map/presentation/LootFigure.h"
 
 namespace cf::testing {

@@ -9,13 +9,12 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/loop/UpdateList.h"
 #include "engine/reactive/Operators.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "game/control/CellsSelector.h"
 #include "game/economy/RestartButtonUI.h"
 #include "game/economy/RestartMenuUI.h"
+#include "game/fixtures/FlowFixture.h"
 #include "game/flow/DVR.h"
-#include "game/flow/states/FlowFixture.h"
 #include "game/map/LevelCompleteChecker.h"
 #include "game/units/UnitDispatcher.h"
 
@@ -147,9 +146,9 @@ TEST(FlowPlayTest, ClosingTheRestartMenuResumesTheLevelWithoutStartingItAgain) {
     world.Tap(world.Screens().RestartButton->Button());
     ASSERT_EQ(world.State(), "RestartState");
     EXPECT_FALSE(world.game->Selector().IsControlling());
-    const glm::vec3 frozenAt = marching.Object().Position();
+    const glm::vec3 frozenAt = marching.OwnerPosition();
     world.RunFor(0.5);
-    EXPECT_EQ(marching.Object().Position(), frozenAt) << "the level stands still behind the menu";
+    EXPECT_EQ(marching.OwnerPosition(), frozenAt) << "the level stands still behind the menu";
 
     world.Tap(world.Screens().RestartMenu->CloseButton());
     ASSERT_EQ(world.State(), "GameState");
@@ -162,9 +161,9 @@ TEST(FlowPlayTest, ClosingTheRestartMenuResumesTheLevelWithoutStartingItAgain) {
 
     const float stepLength = world.CurrentLevel().Template().MarchingSpeed * static_cast<float>(FlowWorld::STEP);
     for (int i = 0; i < 10; ++i) {
-        const glm::vec3 before = marching.Object().Position();
+        const glm::vec3 before = marching.OwnerPosition();
         world.Frame();
-        EXPECT_NEAR(glm::distance(marching.Object().Position(), before), stepLength, stepLength * 0.01f);
+        EXPECT_NEAR(glm::distance(marching.OwnerPosition(), before), stepLength, stepLength * 0.01f);
     }
 
     // The level goes on to its end as before.

@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "game/ads/OriginAdsRect.h"
 #include "game/ads/ui/NativeAdPlaceholdersUI.h"
 #include "game/ads/ZLPushItem.h"
 #include "game/ads/ui/ZLAdsBridge.h"
-#include "game/flow/states/FlowFixture.h"
+#include "game/fixtures/FlowFixture.h"
 
 namespace cf::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/economy/OfflineEarningWindowUI.h"
 #include "game/flow/DVR.h"
 #include "game/flow/GameStorage.h"
-#include "game/flow/states/FlowFixture.h"
+#include "game/fixtures/FlowFixture.h"
 #include "game/flow/states/MainMenuState.h"
 #include "game/economy/UpgradeBarUI.h"
 #include "game/frontend/hud/MenuBarUI.h"

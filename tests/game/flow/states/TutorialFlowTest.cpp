@@ -5,11 +5,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRichText.h"
 #include "game/control/TutorialUI.h"
+#include "game/fixtures/FlowFixture.h"
 #include "game/flow/GameStorage.h"
-#include "game/flow/states/FlowFixture.h"
 #include "game/flow/states/LoadLevelState.h"
 #include "game/frontend/services/DebugInstance.h"
 #include "game/frontend/services/Level1Tutorial.h"
+#include "game/frontend/localization/LocalizationService.h"
 
 namespace cf::testing {
 namespace {

@@ -12,7 +12,6 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/EngineServices.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneObject.h"
 #include "game/frontend/audio/AudioMrg.h"
 
 namespace cf::test {
@@ -44,11 +43,7 @@ protected:
         SdlTest::TearDown();
     }
 
-    AudioMrg& MakeManager() {
-        SceneObject& object = scene->CreateObject("AudioMrg");
-        return object.AddComponent<AudioMrg>(
-            AudioMrgSetup{*mixer, prefs, time, SoundsFolder(), [this] { ++shocks; }});
-    }
+    AudioMrg& MakeManager();
 
     void NextFrame() { time.BeginFrame(Time::FixedStep); }
 

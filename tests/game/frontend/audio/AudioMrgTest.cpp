@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/ui/Audio.h"
 #include "game/frontend/audio/AudioSource.h"
 #include "game/frontend/audio/ButtonSound.h"
@@ -78,7 +79,7 @@ TEST_F(AudioMrgTest, TheLastManagerMadeIsTheInstanceUntilItIsDestroyed) {
     EXPECT_EQ(AudioMrg::instance(), &first);
     AudioMrg& second = MakeManager();
     EXPECT_EQ(AudioMrg::instance(), &second);
-    second.Owner().Destroy();
+    second.DestroyOwner();
     scene->FlushDestroyed();
     EXPECT_EQ(AudioMrg::instance(), nullptr);
 
@@ -134,7 +135,7 @@ TEST_F(AudioMrgTest, SoundsAreFoundStoppedAndAskedAboutByName) {
 TEST_F(AudioMrgTest, TheMusicLoopsOnOneChildThatANewTrackReplaces) {
     AudioMrg& manager = MakeManager();
     ASSERT_NE(manager.Music(), nullptr);
-    EXPECT_EQ(manager.Music()->Owner().Name(), "bgm");
+    EXPECT_EQ(manager.Music()->OwnerName(), "bgm");
     EXPECT_EQ(manager.Music()->Owner().Parent(), &manager.Owner());
     EXPECT_TRUE(manager.Music()->Loop());
     EXPECT_TRUE(manager.Music()->IsPlaying());

@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "HudFixture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "game/fixtures/HudFixture.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 
 namespace cf {
@@ -30,7 +31,7 @@ struct AdOverlayTest : testing::HudTest {
 TEST_F(AdOverlayTest, CountsDownOnRealTimeThenClosingReportsTheAdvertWatched) {
     time.SetTimeScale(0.0f);  // as the ad facade does while an advert is open
     Open();
-    EXPECT_TRUE(overlay.Owner().ActiveSelf());
+    EXPECT_TRUE(overlay.OwnerActiveSelf());
     EXPECT_EQ(overlay.CountdownHint().Text(), "Close in 5s");
     RunFor(2.0);
     EXPECT_EQ(overlay.CountdownHint().Text(), "Close in 3s");
@@ -46,7 +47,7 @@ TEST_F(AdOverlayTest, CountsDownOnRealTimeThenClosingReportsTheAdvertWatched) {
 
     RunFor(AdOverlayUI::POP_SECONDS);  // the button pops in from nothing
     Tap(UiRect::On(overlay.CloseButton().Owner()));
-    EXPECT_FALSE(overlay.Owner().ActiveSelf());
+    EXPECT_FALSE(overlay.OwnerActiveSelf());
     EXPECT_EQ(outcome, Zl::ADResult::Success);
     RunFor(1.0);
     EXPECT_EQ(outcomes, 1);
@@ -62,7 +63,7 @@ TEST_F(AdOverlayTest, AnAdvertTheGameClosesIsTakenAwayAndReportedAsBrokenOff) {
     Open("rewarded");
     RunFor(1.0);
     adProvider.Close("rewarded");
-    EXPECT_FALSE(overlay.Owner().ActiveSelf());
+    EXPECT_FALSE(overlay.OwnerActiveSelf());
     Frame();
     EXPECT_EQ(outcome, Zl::ADResult::Failed);
 }

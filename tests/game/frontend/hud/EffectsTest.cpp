@@ -2,8 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "HudFixture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiImage.h"
+#include "game/fixtures/HudFixture.h"
 #include "game/frontend/hud/ConfettiParticles.h"
 #include "game/frontend/hud/ConfettiVFX.h"
 #include "game/frontend/hud/GodraysUI.h"
@@ -33,23 +34,23 @@ struct EffectsTest : HudTest {
 
 TEST_F(EffectsTest, GodRaysTurnOnRealTimeWhileTheGameStandsStill) {
     time.SetTimeScale(0.0f);
-    godrays.Owner().SetActive(true);
+    godrays.SetOwnerActive(true);
     RunFor(settings.Godrays.RaysDuration * 0.25);
     EXPECT_NEAR(Turn(godrays.Rays()), settings.Godrays.RaysEndRotation * 0.25f, 0.5f);
     EXPECT_EQ(tweens.ActiveCount(), others + 2);
 }
 
 TEST_F(EffectsTest, DisablingAndReenablingGodRaysLeavesExactlyOnePairOfLoops) {
-    godrays.Owner().SetActive(true);
+    godrays.SetOwnerActive(true);
     RunFor(1.0);
-    godrays.Owner().SetActive(false);
+    godrays.SetOwnerActive(false);
     Frame();
     EXPECT_EQ(tweens.ActiveCount(), others);
     EXPECT_FLOAT_EQ(Turn(godrays.Rays()), 0.0f);
     EXPECT_FLOAT_EQ(Turn(godrays.Shines()), 0.0f);
     for (int i = 0; i < 3; ++i) {
-        godrays.Owner().SetActive(false);
-        godrays.Owner().SetActive(true);
+        godrays.SetOwnerActive(false);
+        godrays.SetOwnerActive(true);
     }
     RunFor(1.0);
     EXPECT_EQ(tweens.ActiveCount(), others + 2);
@@ -59,7 +60,7 @@ TEST_F(EffectsTest, DisablingAndReenablingGodRaysLeavesExactlyOnePairOfLoops) {
 TEST_F(EffectsTest, ConfettiFliesFallsAndIsGoneAfterItsLifetime) {
     ConfettiParticles& particles = *hud.Confetti.Particle();
     hud.Confetti.Show();
-    EXPECT_TRUE(hud.Confetti.Owner().ActiveSelf());
+    EXPECT_TRUE(hud.Confetti.OwnerActiveSelf());
     RunFor(ConfettiParticles::EMIT_SECONDS);
     EXPECT_EQ(particles.PieceCount(), static_cast<std::size_t>(settings.Confetti.Pieces));
     RunFor(settings.Confetti.Lifetime * 1.25 + ConfettiParticles::EMIT_SECONDS);
@@ -71,7 +72,7 @@ TEST_F(EffectsTest, HidingConfettiClearsItAndAShowStartsAFreshBurst) {
     hud.Confetti.Show();
     RunFor(1.0);
     hud.Confetti.Hide();
-    EXPECT_FALSE(hud.Confetti.Owner().ActiveSelf());
+    EXPECT_FALSE(hud.Confetti.OwnerActiveSelf());
     EXPECT_FALSE(particles.IsPlaying());
     RunFor(1.0);
     EXPECT_EQ(particles.PieceCount(), 0u);  // a hidden effect does not move on

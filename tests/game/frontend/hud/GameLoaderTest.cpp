@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "HudFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiImage.h"
+#include "game/fixtures/HudFixture.h"
 #include "game/frontend/hud/GameLoaderUI.h"
 #include "game/frontend/hud/LoadingScreenBuilder.h"
 #include "publisher/PublisherServices.h"

@@ -2,10 +2,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiText.h"
+#include "game/fixtures/HudFixture.h"
 #include "game/frontend/hud/GameTip.h"
 #include "game/frontend/hud/GameTipBuilder.h"
-#include "game/frontend/hud/HudFixture.h"
 #include "game/frontend/hud/Rotate2D.h"
 
 namespace cf::testing {
@@ -42,7 +43,7 @@ TEST_F(GameTipTest, ANewTipReplacesTheOneShowingAndGetsItsFullTime) {
 
 TEST_F(GameTipTest, GoneItIsNoLongerTheInstanceAndItsWaitEnds) {
     tip.ShowTip("bye");
-    tip.Owner().Destroy();
+    tip.DestroyOwner();
     Frame();
     EXPECT_EQ(GameTip::instance, nullptr);
     RunFor(GameTip::SHOW_SECONDS + 0.1);  // the hide must not reach the gone text

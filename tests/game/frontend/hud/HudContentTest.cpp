@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "HudFixture.h"
+#include "game/fixtures/HudFixture.h"
 #include "game/frontend/hud/HudContent.h"
 #include "game/frontend/hud/LoadingCurve.h"
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <tuple>
 
-#include "HudFixture.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/SdlTestSupport.h"
 #include "engine/platform/TextRenderer.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "game/fixtures/CanvasPicture.h"
+#include "game/fixtures/HudFixture.h"
 #include "game/flow/GameStorage.h"
 #include "game/frontend/hud/AdOverlayUI.h"
 #include "game/frontend/hud/ConfettiVFX.h"
@@ -121,7 +121,7 @@ TEST_P(HudPicture, TheAdvertOverlay) {
 
 TEST_P(HudPicture, GodRaysAndConfetti) {
     Hud hud = BuildHud();
-    hud.Godrays.Owner().SetActive(true);
+    hud.Godrays.SetOwnerActive(true);
     hud.Confetti.Show();
     RunFor(0.9);
     const Image picture = Draw("celebration");

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "HudFixture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiButton.h"
+#include "game/fixtures/HudFixture.h"
 #include "game/flow/GameStorage.h"
 #include "game/frontend/audio/AudioMrg.h"
 #include "game/frontend/hud/MainCanvas.h"
@@ -55,7 +56,7 @@ TEST_F(MenuTest, HidingTwiceSlidesThePanelOutOnce) {
     Frame();
     EXPECT_LT(panel.AnchorMin().x, halfway);  // still on its way out, not started again
     RunFor(MenuBarUI::HIDE_SECONDS * 0.5 - STEP);
-    EXPECT_FALSE(panel.Owner().ActiveSelf());
+    EXPECT_FALSE(panel.OwnerActiveSelf());
     EXPECT_EQ(panel.AnchorMin(), resting.min);
     EXPECT_EQ(panel.AnchorMax(), resting.max);
 }
@@ -79,7 +80,7 @@ TEST_F(MenuTest, ShowingWhileTheHideStillSlidesKeepsThePanelShown) {
     RunFor(MenuBarUI::HIDE_SECONDS * 0.5);
     menu.Show();
     RunFor(MenuBarUI::SHOW_SECONDS);
-    EXPECT_TRUE(panel.Owner().ActiveSelf());
+    EXPECT_TRUE(panel.OwnerActiveSelf());
     EXPECT_TRUE(menu.IsShown());
     EXPECT_NEAR(panel.AnchorMin().x, resting.min.x, 1e-6f);
 }
@@ -89,16 +90,16 @@ TEST_F(MenuTest, OpeningAndClosingTheSettingsBringsTheMenuButtonBack) {
     OpenSettings();
     EXPECT_TRUE(settingsWindow.IsShown());
     EXPECT_FALSE(menu.IsShown());
-    EXPECT_FALSE(panel.Owner().ActiveSelf());
+    EXPECT_FALSE(panel.OwnerActiveSelf());
     EXPECT_EQ(ads.Calls, (std::vector<std::string>{"HideCurrentZLPushItem", "showOriginAds(false)"}));
 
     Tap(UiRect::On(settingsWindow.OkButton().Owner()));
-    EXPECT_TRUE(settingsWindow.Owner().ActiveSelf());  // still shrinking away
+    EXPECT_TRUE(settingsWindow.OwnerActiveSelf());  // still shrinking away
     EXPECT_FALSE(menu.IsShown());
     RunFor(MenuSettingsWindowUI::POP_SECONDS);
-    EXPECT_FALSE(settingsWindow.Owner().ActiveSelf());
+    EXPECT_FALSE(settingsWindow.OwnerActiveSelf());
     EXPECT_TRUE(menu.IsShown());
-    EXPECT_TRUE(panel.Owner().ActiveSelf());
+    EXPECT_TRUE(panel.OwnerActiveSelf());
     EXPECT_EQ(ads.Calls, (std::vector<std::string>{"HideCurrentZLPushItem", "showOriginAds(false)",
                                                    "ShowCurrentZLPushItem", "hideOriginAds"}));
     RunFor(MenuBarUI::SHOW_SECONDS);

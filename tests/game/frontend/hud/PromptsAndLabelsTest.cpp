@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "HudFixture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiText.h"
+#include "game/fixtures/HudFixture.h"
 #include "game/flow/GameStorage.h"
 #include "game/frontend/hud/CoinsLabelUI.h"
 #include "game/frontend/hud/LevelLabelUI.h"
@@ -24,7 +25,7 @@ struct PromptTest : HudTest {
 
 TEST_F(PromptTest, ShowActivatesAndPutsUpTheVideoItemOnTheNextFrame) {
     prompt.Show();
-    EXPECT_TRUE(prompt.Owner().ActiveSelf());
+    EXPECT_TRUE(prompt.OwnerActiveSelf());
     EXPECT_TRUE(ads.Calls.empty());
     Frame();
     EXPECT_EQ(ads.Calls, std::vector<std::string>{"showZlPushItem"});
@@ -34,9 +35,9 @@ TEST_F(PromptTest, HideTakesTheVideoItemDownAndDeactivatesOnTheNextFrame) {
     prompt.Show();
     Frame();
     prompt.Hide();
-    EXPECT_TRUE(prompt.Owner().ActiveSelf());
+    EXPECT_TRUE(prompt.OwnerActiveSelf());
     Frame();
-    EXPECT_FALSE(prompt.Owner().ActiveSelf());
+    EXPECT_FALSE(prompt.OwnerActiveSelf());
     EXPECT_EQ(ads.Calls, (std::vector<std::string>{"showZlPushItem", "hideZlPushItem"}));
 }
 
@@ -52,7 +53,7 @@ TEST_F(PromptTest, AShowRightAfterAHideWins) {
     prompt.Hide();
     prompt.Show();
     RunFor(0.5);
-    EXPECT_TRUE(prompt.Owner().ActiveSelf());
+    EXPECT_TRUE(prompt.OwnerActiveSelf());
     EXPECT_EQ(ads.Calls, (std::vector<std::string>{"showZlPushItem", "showZlPushItem"}));
 }
 

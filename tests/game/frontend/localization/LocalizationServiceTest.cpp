@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/frontend/localization/LocalizationService.h"
 #include "game/frontend/localization/LocalizationString.h"
 #include "game/frontend/localization/LocalizeTextLabel.h"
@@ -114,7 +115,7 @@ TEST_F(ServiceFixture, FirstServiceIsTheInstanceAndSurvivesUnloadingASecondDestr
 }
 
 TEST_F(ServiceFixture, InstanceIsEmptyOnceTheServiceIsGoneAndANewOneTakesOver) {
-    AddService().Owner().Destroy();
+    AddService().DestroyOwner();
     scene.FlushDestroyed();
     EXPECT_EQ(LocalizationService::Instance(), nullptr);
     LocalizationService& next = AddService(Language::ChineseSimplified);

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "game/fixtures/HudFixture.h"
 #include "game/flow/DVR.h"
-#include "game/frontend/hud/HudFixture.h"
 #include "game/frontend/services/INoadsWindow.h"
 #include "game/frontend/services/NetworkReachability.h"
 #include "game/frontend/services/NetworkReachabilityWindowBuilder.h"
