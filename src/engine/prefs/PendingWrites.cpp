@@ -27,6 +27,14 @@ void PendingWrites::Clear() {
     _clearFirst = false;
 }
 
+void PendingWrites::TakeNewer(PendingWrites&& newer) {
+    if (newer._clearFirst) {
+        *this = std::move(newer);
+        return;
+    }
+    for (auto& [key, value] : newer._values) Put(key, std::move(value));
+}
+
 const PrefsValue* PendingWrites::Find(std::string_view key) const {
     auto found = _values.find(key);
     if (found != _values.end()) return &found->second;

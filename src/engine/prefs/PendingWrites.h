@@ -13,8 +13,8 @@ namespace cf {
 // integer, a real or a text.
 using PrefsValue = std::variant<std::monostate, std::int32_t, float, std::string>;
 
-// The writes a preferences store could not make yet, newest value per key, to be made again
-// together. Clearing everything voids what came before it and empties the file first.
+// Writes a preferences store has not made yet, newest value per key, to be made together.
+// Clearing everything voids what came before it and empties the file first.
 class PendingWrites {
 public:
     bool Empty() const { return _values.empty() && !_clearFirst; }
@@ -23,6 +23,8 @@ public:
     void Put(std::string_view key, PrefsValue value);
     void ClearAll();
     void Clear();
+    // Adds writes made after these: their values win, and their clearing voids these.
+    void TakeNewer(PendingWrites&& newer);
 
     // What a read of `key` sees: the pending value (std::monostate when deleted), or null when
     // the key has nothing pending and the file's value stands.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,10 +11,8 @@
 #include <vector>
 
 #include "engine/prefs/PendingWrites.h"
-#include "engine/prefs/PrefsFile.h"
+#include "engine/prefs/PrefsWriter.h"
 #include "engine/prefs/SaveLock.h"
-
-struct sqlite3_stmt;
 
 namespace cf {
 
@@ -21,11 +20,17 @@ namespace cf {
 // SQLite table `prefs(key TEXT PRIMARY KEY, value)` (integers as INTEGER, floats as REAL,
 // strings as TEXT), so `sqlite3 FILE "select key, value from prefs"` shows a save.
 //
-// Every Set/Delete is its own committed transaction before it returns (WAL journal,
-// synchronous=NORMAL): a process killed at any moment leaves a valid file that holds every
-// write that had returned true. NORMAL is enough for that because a WAL commit is in the OS
-// once write() returns; only a power cut may lose the last commits, and even then the file
-// stays valid. FULL would add an fsync per write, which costs milliseconds on ordinary disks.
+// Reads come from the values in memory, loaded once at open, so they never touch the disk.
+// Writes are handed to a PrefsWriter, whose thread commits them (WAL journal,
+// synchronous=NORMAL), so a frame never waits for the disk: the writes made since the last
+// WritePending() (the end of the last frame) go together in one transaction, a moment after
+// that call. A process killed at any moment loses at most the writes made since the last
+// WritePending() or so (never anything WaitForWrites() or the store's end had seen in the
+// file) and leaves a valid file; writes land in the order they were made. NORMAL is enough for that because a
+// WAL commit is in the OS once write() returns; only a power cut may lose the last commits,
+// and even then the file stays valid. The values in memory are the store's: the file is not
+// read again while the store lives, so what another program writes into it meanwhile is not
+// seen (and is overwritten by the store's next write of the same key).
 //
 // Opening never fails, and a save is never lost on the way:
 // - While the store lives it holds a lock beside the file ("<file>.lock"). A second copy of the
@@ -45,12 +50,13 @@ namespace cf {
 // naming the key (a save edited or damaged from outside), and it stays in the store untouched.
 // GetInt also takes a whole number stored as a real (7.0) or as a text ("7").
 //
-// A write that fails (disk full, another process holding the write lock) is logged with the key,
-// returns false and is kept: reads see it, and it is written again, with everything else kept,
-// at the next write, at every WritePending() (once a frame) and when the store is destroyed.
-// The log says when they land, or at the end which were lost. Nothing is thrown.
+// A write that fails (disk full, another process holding the write lock) is logged with the key
+// and kept: reads see it, State() says Retrying, and it is written again, with everything else
+// kept, at the next write, at every WritePending() (once a frame) and when the store is
+// destroyed. The log says when they land, or at the end which were lost. Nothing is thrown.
 //
-// Main thread only. Not copyable; movable (the moved-from store is empty and must not be used).
+// Main thread only (the writer's thread is its own business). Not copyable; movable (the
+// moved-from store is empty and must not be used).
 class PrefsStore {
 public:
     // Whether writes reach the file, for a notice to the player.
@@ -71,14 +77,16 @@ public:
     PrefsStore& operator=(PrefsStore&& other) noexcept;
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
-    // Writes what is still pending, waiting a little for another process's lock.
+    // Writes what is still handed over or kept, waiting a little for another process's lock,
+    // and closes the file: at quit everything is in the file itself.
     ~PrefsStore();
 
     // $XDG_DATA_HOME/cellfront/prefs.db, or ~/.local/share/cellfront/prefs.db when
     // XDG_DATA_HOME is unset, empty or not absolute.
     static std::filesystem::path DefaultPath();
 
-    // True when the value is in the store now; false when it is kept to be written again.
+    // Reads see the value at once. False while earlier writes are failing and kept (this one is
+    // kept with them); true otherwise, the value being on its way to the file.
     bool SetInt(std::string_view key, std::int32_t value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
@@ -94,17 +102,24 @@ public:
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
 
-    // Writes the values kept from failed writes, without waiting for another process's lock.
-    // Cheap when nothing is pending. True when nothing is pending any more.
+    // Sends the writes made since the last call to the writer's thread, which makes them in one
+    // transaction, and asks for the values kept from failed writes to be written again, without
+    // waiting for another process's lock; returns at once. The game calls it at the end of every
+    // frame (and Checkpoint(), WaitForWrites() and the end send too). Costs nothing when there
+    // is nothing to send. False while writes are failing and kept.
     bool WritePending();
 
-    // Copies the writes gathered in the WAL into the file itself. That costs milliseconds (it
-    // syncs), so SQLite is not left to do it inside some write in the middle of play: the game
-    // calls this at calm moments (a level's end, a pause); the store does it itself only when
-    // very many writes have gathered, and closing the file does it at quit. Nothing is lost
-    // between two checkpoints: a write is in the WAL once it has returned true. True when the
-    // WAL is all in the file (or there is no file).
+    // Waits until every write made so far is in and the writes gathered in the WAL are copied
+    // into the file itself. That costs milliseconds (it syncs), so SQLite is not left to do it
+    // at some write of its choosing: the game calls this at calm moments (a level's end, a
+    // pause), after which everything is in the file itself; the writer does it on its own only
+    // when very many writes have gathered, and closing the file does it at quit. True when
+    // every write is in the file (or there is no file).
     bool Checkpoint();
+
+    // Waits until every write and checkpoint asked for so far has been made or has failed. True
+    // when every write is in the file (also when there is no file).
+    bool WaitForWrites();
 
     SaveState State() const;
     // The file behind the store; empty when it lives in memory (also as a copy of a file).
@@ -112,27 +127,25 @@ public:
     bool IsInMemory() const { return _path.empty(); }
 
 private:
-    struct StatementFinalizer {
-        void operator()(sqlite3_stmt* statement) const;
+    // A value as stored, of whichever SQLite type it has (another program may have written any).
+    struct StoredCell {
+        enum class Type { Null, Integer, Real, Text, Blob };
+        Type type = Type::Null;
+        std::int64_t integer = 0;
+        double real = 0.0;
+        std::string text;
+
+        static StoredCell Of(const PrefsValue& value);
     };
-    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-    // A value to write, not owned (std::monostate deletes the key).
-    using ValueView = std::variant<std::monostate, std::int32_t, float, std::string_view>;
-    struct StoredCell;
 
     PrefsStore() = default;
 
     bool OpenAt(const std::filesystem::path& path);
     void OpenCopyOf(const std::filesystem::path& path, SaveState state, const std::string& why, bool readable);
     void OpenInMemory();
-    bool Prepare();
-    bool Put(std::string_view key, ValueView value);
-    int Step(std::string_view key, ValueView value);
-    int StepDeleteAll();
-    bool Flush(int busyTimeoutMs);
-    // Counts a committed write toward the next checkpoint; true.
-    bool Written();
-    void ReportFailedWrite(std::string_view key) const;
+    // Reads every row of the store `db` into the values in memory; false with `error` when it can't.
+    bool LoadValues(sqlite3* db, std::string& error);
+    bool Put(std::string_view key, PrefsValue value);
     template <class OnValue>
     void Read(std::string_view key, OnValue onValue) const;
     std::string Where() const;
@@ -141,13 +154,8 @@ private:
     std::filesystem::path _path;
     SaveState _state = SaveState::MemoryOnly;
     SaveLock _lock;
-    PendingWrites _pending;
-    PrefsFile::Db _db;
-    int _writesSinceCheckpoint = 0;
-    Statement _upsert;
-    Statement _select;
-    Statement _delete;
-    Statement _deleteAll;
+    std::map<std::string, StoredCell, std::less<>> _values;  // what reads see
+    std::unique_ptr<PrefsWriter> _writer;  // only while saving to the file; ends before the lock
 };
 
 }  // namespace cf

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ContentFixtures.h"
@@ -8,6 +11,7 @@
 #include "app/game/HeadlessGame.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/PrefsTestFiles.h"
 #include "framework/storage/IStorageProperty.h"
 #include "game/flow/DVR.h"
 #include "game/flow/TuningValue.h"
@@ -51,6 +55,26 @@ TEST_F(HeadlessGameTest, TwoLevelsThroughTheWholeFlowRaiseTheSavedLevelIndexByTw
     EXPECT_GT(levels[1].CoinsAfter, levels[0].CoinsAfter) << "each win pays out";
     EXPECT_TRUE(TuningReads::EarlyReads().empty()) << "read before the fill: " << TuningReads::EarlyReads().front();
     EXPECT_EQ(StoredLevelIndex(), *request.LevelIndex + 2);
+}
+
+// The level's end is a calm moment at which the save is copied out of its WAL: from then on the
+// database file itself holds the won level, whatever happens to the process or the WAL.
+TEST_F(HeadlessGameTest, AtALevelsEndTheSaveFileItselfHoldsTheLevelAndItsCoins) {
+    GameRunRequest request = Request();
+    request.LevelIndex = static_cast<int>(DVR::UPGRADE_START);
+    request.Levels = 1;
+    std::vector<std::pair<test::Rows, test::Rows>> inTheFile;  // level index, coins
+    ASSERT_TRUE(HeadlessGame::Play(content.Content, request, [&](const LevelReport& level) {
+        levels.push_back(level);
+        const auto alone = dir.Path() / "alone.db";
+        std::filesystem::copy_file(request.PrefsPath, alone);
+        inTheFile.emplace_back(test::Query(alone, "SELECT value FROM prefs WHERE key = 'LEVELINDEX'"),
+                               test::Query(alone, "SELECT value FROM prefs WHERE key = 'COINS'"));
+    }));
+    ASSERT_EQ(levels.size(), 1u);
+    ASSERT_EQ(inTheFile.size(), 1u);
+    EXPECT_EQ(inTheFile[0].first, (test::Rows{{std::to_string(*request.LevelIndex + 1)}}));
+    EXPECT_EQ(inTheFile[0].second, (test::Rows{{std::to_string(levels[0].CoinsAfter)}}));
 }
 
 // A bot that never orders loses this level to its three enemies; it restarts from the restart

@@ -233,11 +233,14 @@ TEST_F(WindowGameTest, AFailedSaveIsMadeAgainByALaterFrameAndTheNoticeGoes) {
     prefs = PrefsStore(save);
     Start();
     ASSERT_TRUE(RunUntil("GameState"));
+    ASSERT_TRUE(prefs.WaitForWrites());
     vfs.Arm(test::Fault::Busy);
-    EXPECT_FALSE(prefs.SetInt("COINS", 77));
+    prefs.SetInt("COINS", 77);
+    EXPECT_FALSE(prefs.WaitForWrites());
     EXPECT_EQ(TopLineColour(*runtime, dir.Path() / "retrying.png"), band);
     vfs.Disarm();
     runtime->StepOnce();
+    EXPECT_TRUE(prefs.WaitForWrites());
     EXPECT_EQ(prefs.State(), PrefsStore::SaveState::Saving);
     EXPECT_EQ(test::Query(save, "SELECT value FROM prefs WHERE key = 'COINS'"), (test::Rows{{"77"}}));
     EXPECT_NE(TopLineColour(*runtime, dir.Path() / "saved.png"), band);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -163,8 +164,9 @@ private:
 
     sqlite3_vfs _vfs{};
     sqlite3_vfs* _real = nullptr;
-    Fault _fault = Fault::None;
-    int _sleeps = 0;
+    // Set by the test, read on whichever thread SQLite runs on (a store's writer has its own).
+    std::atomic<Fault> _fault = Fault::None;
+    std::atomic<int> _sleeps = 0;
 };
 
 }  // namespace cf::test

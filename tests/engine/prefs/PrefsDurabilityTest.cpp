@@ -13,13 +13,17 @@ namespace cf {
 namespace {
 
 constexpr int MAX_WRITES = 1'000'000;
+// Writes made between two waits for the file, so that a kill finds several on their way.
+constexpr int WRITES_PER_WAIT = 5;
 
-// Child side: writes "key-N" = N from `first` on and reports each N through `ack` only once
-// its write has returned. Never returns.
+// Child side: writes "key-N" = N from `first` on; after every few writes it waits for them to
+// be in the file and only then reports the last N through `ack`. Never returns.
 [[noreturn]] void WriteUntilKilled(const std::filesystem::path& file, int first, int ack) {
     PrefsStore store(file);
     for (int n = first; n < first + MAX_WRITES; ++n) {
         if (!store.SetInt("key-" + std::to_string(n), n)) _exit(2);
+        if ((n - first) % WRITES_PER_WAIT != WRITES_PER_WAIT - 1) continue;
+        if (!store.WaitForWrites()) _exit(2);
         if (write(ack, &n, sizeof n) != sizeof n) _exit(3);
     }
     _exit(0);
@@ -52,7 +56,8 @@ int KillWriterAfter(const std::filesystem::path& file, int first, int acknowledg
 }
 
 // Rounds of different lengths kill the writer in different phases, the later ones also
-// around the WAL's automatic checkpoint; each round continues on what the last one left.
+// around the writer's own checkpoint; each round continues on what the last one left. Writes
+// still on their way may be lost, but only the latest: they land in order.
 TEST(PrefsDurability, KilledWriterLosesNoAcknowledgedWriteAndLeavesAValidFile) {
     test::TempFolder folder;
     auto file = folder / "prefs.db";
@@ -69,7 +74,10 @@ TEST(PrefsDurability, KilledWriterLosesNoAcknowledgedWriteAndLeavesAValidFile) {
         for (int n = 0; n <= last; ++n)
             if (store.GetInt("key-" + std::to_string(n), -1) != n) ++missing;
         EXPECT_EQ(missing, 0) << "of " << last + 1 << " acknowledged writes";
-        next = last + 1;
+        int landed = 0;
+        while (store.HasKey("key-" + std::to_string(landed))) ++landed;
+        EXPECT_EQ(store.Entries().size(), static_cast<std::size_t>(landed)) << "a write landed after one that was lost";
+        next = landed;
     }
     EXPECT_TRUE(folder.Matching("prefs.db.corrupt-").empty());
 }

@@ -117,15 +117,18 @@ TEST_P(PrefsFaultWhileRunning, FailedWritesAreKeptAndLandLater) {
     PrefsStore store(file);
     ASSERT_TRUE(store.SetInt("COINS", 10));
     ASSERT_TRUE(store.SetInt("GONE", 1));
+    ASSERT_TRUE(store.WaitForWrites());
 
     vfs.Arm(GetParam());
     {
         LogCapture log;
-        EXPECT_FALSE(store.SetInt("COINS", 20));
+        store.SetInt("COINS", 20);
+        EXPECT_FALSE(store.WaitForWrites());
         EXPECT_TRUE(log.Contains("Can't write 'COINS'"));
         EXPECT_FALSE(store.SetString("SKINS", R"({"_list":[0]})"));
         EXPECT_FALSE(store.DeleteKey("GONE"));
         EXPECT_FALSE(store.WritePending());
+        EXPECT_FALSE(store.WaitForWrites());
     }
     EXPECT_EQ(store.State(), SaveState::Retrying);
     EXPECT_EQ(store.GetInt("COINS"), 20);
@@ -135,7 +138,8 @@ TEST_P(PrefsFaultWhileRunning, FailedWritesAreKeptAndLandLater) {
     EXPECT_EQ(Query(file, "SELECT key, value FROM prefs ORDER BY key"), (Rows{{"COINS", "10"}, {"GONE", "1"}}));
 
     LogCapture log;
-    EXPECT_TRUE(store.WritePending());
+    store.WritePending();
+    EXPECT_TRUE(store.WaitForWrites());
     EXPECT_TRUE(log.Contains("has saved 3 value(s) that had failed to write: COINS, GONE, SKINS"));
     EXPECT_EQ(store.State(), SaveState::Saving);
     EXPECT_EQ(Query(file, "SELECT key, value FROM prefs ORDER BY key"),
@@ -152,9 +156,11 @@ INSTANTIATE_TEST_SUITE_P(Faults, PrefsFaultWhileRunning, testing::Values(Fault::
 TEST_F(PrefsFault, KeptWritesLandWithTheNextWrite) {
     PrefsStore store(file);
     vfs.Arm(Fault::DiskFull);
-    EXPECT_FALSE(store.SetInt("COINS", 20));
+    store.SetInt("COINS", 20);
+    EXPECT_FALSE(store.WaitForWrites());
     vfs.Disarm();
-    EXPECT_TRUE(store.SetInt("LEVELINDEX", 3));
+    store.SetInt("LEVELINDEX", 3);
+    EXPECT_TRUE(store.WaitForWrites());
     EXPECT_EQ(Query(file, "SELECT key, value FROM prefs ORDER BY key"), (Rows{{"COINS", "20"}, {"LEVELINDEX", "3"}}));
 }
 
@@ -163,24 +169,34 @@ TEST_F(PrefsFault, KeptWritesLandWithTheNextWrite) {
 TEST_F(PrefsFault, WhileBusyOnlyTheFirstWriteWaits) {
     PrefsStore store(file);
     ASSERT_TRUE(store.SetInt("COINS", 10));
+    ASSERT_TRUE(store.WaitForWrites());
     vfs.Arm(Fault::Busy);
-    EXPECT_FALSE(store.SetInt("COINS", 20));
+    store.SetInt("COINS", 20);
+    EXPECT_FALSE(store.WaitForWrites());
     const int waited = vfs.Sleeps();
     EXPECT_GT(waited, 0);
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(store.SetInt("COINS", 21 + i));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(store.SetInt("COINS", 21 + i));
+        EXPECT_FALSE(store.WaitForWrites());
+    }
     EXPECT_FALSE(store.WritePending());
+    EXPECT_FALSE(store.WaitForWrites());
     EXPECT_EQ(vfs.Sleeps(), waited);
 }
 
 TEST_F(PrefsFault, ClearingEverythingThatFailedStillClearsTheFile) {
     PrefsStore store(file);
     ASSERT_TRUE(store.SetInt("OLD", 1));
+    ASSERT_TRUE(store.WaitForWrites());
     vfs.Arm(Fault::Busy);
-    EXPECT_FALSE(store.DeleteAll());
+    store.DeleteAll();
+    EXPECT_FALSE(store.WaitForWrites());
     EXPECT_FALSE(store.SetInt("NEW", 2));
     EXPECT_FALSE(store.HasKey("OLD"));
+    EXPECT_FALSE(store.WaitForWrites());
     vfs.Disarm();
-    EXPECT_TRUE(store.WritePending());
+    store.WritePending();
+    EXPECT_TRUE(store.WaitForWrites());
     EXPECT_EQ(Query(file, "SELECT key, value FROM prefs"), (Rows{{"NEW", "2"}}));
 }
 
@@ -188,7 +204,8 @@ TEST_F(PrefsFault, AtTheEndKeptWritesAreMadeOrNamedAsLost) {
     {
         std::optional<PrefsStore> store(std::in_place, file);
         vfs.Arm(Fault::Busy);
-        EXPECT_FALSE(store->SetInt("COINS", 20));
+        store->SetInt("COINS", 20);
+        EXPECT_FALSE(store->WaitForWrites());
         vfs.Disarm();
         LogCapture log;
         store.reset();
@@ -200,7 +217,8 @@ TEST_F(PrefsFault, AtTheEndKeptWritesAreMadeOrNamedAsLost) {
     {
         PrefsStore store(file);
         vfs.Arm(Fault::DiskFull);
-        EXPECT_FALSE(store.SetInt("COINS", 30));
+        store.SetInt("COINS", 30);
+        EXPECT_FALSE(store.WaitForWrites());
     }
     vfs.Disarm();
     EXPECT_TRUE(log.Contains("could not save 1 value(s), which are lost: COINS"));

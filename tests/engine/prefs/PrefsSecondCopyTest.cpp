@@ -91,6 +91,7 @@ TEST_F(PrefsSecondCopy, PlaysOnTheSavedValuesAndWritesNothing) {
     PrefsStore first(file);
     ASSERT_EQ(first.State(), PrefsStore::SaveState::Saving);
     ASSERT_TRUE(first.SetInt("COINS", 5));
+    ASSERT_TRUE(first.WaitForWrites());
 
     SecondCopyReport second = copy.Run();
     EXPECT_EQ(second.state, PrefsStore::SaveState::OtherCopy);
@@ -99,6 +100,7 @@ TEST_F(PrefsSecondCopy, PlaysOnTheSavedValuesAndWritesNothing) {
 
     EXPECT_EQ(first.GetInt("COINS"), 5);
     EXPECT_TRUE(first.SetInt("COINS", 6));
+    EXPECT_TRUE(first.WaitForWrites());
     EXPECT_EQ(test::Query(file, "SELECT value FROM prefs WHERE key = 'COINS'"), (test::Rows{{"6"}}));
 }
 

@@ -66,30 +66,35 @@ TEST_F(PrefsStoreFile, WritesStayInTheWalUntilACheckpoint) {
     };
     PrefsStore store(file);
     ASSERT_FALSE(store.IsInMemory());
-    // Enough for SQLite's own checkpoint several times over (two pages a write, one every 1000).
-    for (int coins = 1; coins <= 1500; ++coins) ASSERT_TRUE(store.SetInt("COINS", coins));
+    // Each write a commit of its own, as frames a moment apart make them: enough for SQLite's
+    // own checkpoint several times over (two pages a commit, one every 1000).
+    auto write = [&store](int coins) { return store.SetInt("COINS", coins) && store.WaitForWrites(); };
+    for (int coins = 1; coins <= 1500; ++coins) ASSERT_TRUE(write(coins));
     EXPECT_EQ(inTheFileItself(), "");
     EXPECT_EQ(Query(file, "SELECT value FROM prefs WHERE key = 'COINS'"), (Rows{{"1500"}}));
 
     EXPECT_TRUE(store.Checkpoint());
     EXPECT_EQ(inTheFileItself(), "1500");
 
-    for (int coins = 1501; coins <= 4000; ++coins) ASSERT_TRUE(store.SetInt("COINS", coins));
+    for (int coins = 1501; coins <= 4000; ++coins) ASSERT_TRUE(write(coins));
     EXPECT_NE(inTheFileItself(), "1500") << "a game that never comes to a calm moment still checkpoints";
 }
 
 // A whole number reads as an integer whatever its storage class; anything else of another type
 // gives the default.
 TEST_F(PrefsStoreFile, MissingKeysAndOtherTypesGiveTheDefault) {
-    PrefsStore store(file);
-    ASSERT_TRUE(store.SetInt("int", 7));
-    ASSERT_TRUE(store.SetFloat("float", 2.5f));
-    ASSERT_TRUE(store.SetString("text", "12"));
+    {
+        PrefsStore store(file);
+        ASSERT_TRUE(store.SetInt("int", 7));
+        ASSERT_TRUE(store.SetFloat("float", 2.5f));
+        ASSERT_TRUE(store.SetString("text", "12"));
+    }
     // Values that only another program (or a person with the sqlite3 tool) could have written.
     Query(file,
           "INSERT INTO prefs VALUES('wide', 4294967296), ('huge', 1e300), ('blob', x'00ff'), ('null', NULL), "
           "('real seven', 7.0), ('text minus', '-3'), ('text real', '7e0'), ('text spaced', ' 7'), "
           "('text half', '7.5'), ('text wide', '4294967296'), ('text word', 'seven')");
+    PrefsStore store(file);
 
     struct Case {
         const char* key;
@@ -155,17 +160,21 @@ TEST_F(PrefsStoreFile, WritesBlockedByAnotherLockAreKeptAndLandOnceItIsFree) {
     test::FaultVfs vfs;
     PrefsStore store(file);
     ASSERT_TRUE(store.SetInt("Coins", 10));
+    ASSERT_TRUE(store.WaitForWrites());
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         LogCapture log;
-        EXPECT_FALSE(store.SetInt("Coins", 20));
-        EXPECT_FALSE(store.SetString("Name", "x"));
+        store.SetInt("Coins", 20);
+        EXPECT_FALSE(store.WaitForWrites());
+        EXPECT_FALSE(store.SetString("Name", "x")) << "writes fail now";
+        EXPECT_FALSE(store.WaitForWrites());
         EXPECT_TRUE(log.Contains("Can't write 'Coins'"));
         EXPECT_TRUE(log.Contains(file.string()));
         EXPECT_FALSE(store.WritePending());
+        EXPECT_FALSE(store.WaitForWrites());
     }
     EXPECT_EQ(store.State(), PrefsStore::SaveState::Retrying);
     EXPECT_EQ(store.GetInt("Coins"), 20) << "the game goes on with what it wrote";
@@ -175,7 +184,8 @@ TEST_F(PrefsStoreFile, WritesBlockedByAnotherLockAreKeptAndLandOnceItIsFree) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     LogCapture log;
-    EXPECT_TRUE(store.WritePending());
+    store.WritePending();
+    EXPECT_TRUE(store.WaitForWrites());
     EXPECT_TRUE(log.Contains("has saved 2 value(s)"));
     EXPECT_TRUE(log.Contains("Coins, Name"));
     EXPECT_EQ(store.State(), PrefsStore::SaveState::Saving);
@@ -186,19 +196,23 @@ TEST_F(PrefsStoreFile, WritesBlockedByAnotherLockAreKeptAndLandOnceItIsFree) {
 // recording) made from the entries reads alike.
 TEST_F(PrefsStoreFile, EntriesListWhatReadsGiveInKeyOrder) {
     test::FaultVfs vfs;
-    PrefsStore store(file);
-    ASSERT_TRUE(store.SetInt("Coins", 10));
-    ASSERT_TRUE(store.SetFloat("Volume", 0.5f));
-    ASSERT_TRUE(store.SetString("Name", "x"));
-    ASSERT_TRUE(store.SetInt("Gone", 1));
+    {
+        PrefsStore store(file);
+        ASSERT_TRUE(store.SetInt("Coins", 10));
+        ASSERT_TRUE(store.SetFloat("Volume", 0.5f));
+        ASSERT_TRUE(store.SetString("Name", "x"));
+        ASSERT_TRUE(store.SetInt("Gone", 1));
+    }
     Query(file, "INSERT INTO prefs VALUES('wide', 4294967296), ('blob', x'00ff'), ('real seven', 7.0)");
+    PrefsStore store(file);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         LogCapture log;
-        EXPECT_FALSE(store.SetInt("Coins", 20));
-        EXPECT_FALSE(store.DeleteKey("Gone"));
+        store.SetInt("Coins", 20);
+        store.DeleteKey("Gone");
+        EXPECT_FALSE(store.WaitForWrites());
     }
     const std::vector<std::pair<std::string, PrefsValue>> expected{
         {"Coins", std::int32_t{20}}, {"Name", std::string("x")}, {"Volume", 0.5f}, {"real seven", 7.0f}};

@@ -122,19 +122,25 @@ TEST_F(StoragePropertyListTest, StoreThatRefusesTheWriteIsReportedWithTheKeyAndT
     SkinsProperty skins;
     skins.Load("Skins", fileStore);
     skins.Add(1);
+    ASSERT_TRUE(fileStore.WaitForWrites());
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         LogCapture log;
         skins.Add(2);
+        EXPECT_FALSE(fileStore.WaitForWrites());
+        EXPECT_TRUE(log.Contains("Can't write 'SKINS'"));
+        // Once saving fails, the property's own report joins the store's.
+        skins.Add(3);
         EXPECT_TRUE(log.Contains("Can`t save data in SKINS"));
     }
     EXPECT_EQ(test::Query(file, "SELECT value FROM prefs WHERE key = 'SKINS'"), (test::Rows{{R"({"_list":[1]})"}}));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_TRUE(fileStore.WritePending());
-    EXPECT_EQ(test::Query(file, "SELECT value FROM prefs WHERE key = 'SKINS'"), (test::Rows{{R"({"_list":[1,2]})"}}));
+    fileStore.WritePending();
+    EXPECT_TRUE(fileStore.WaitForWrites());
+    EXPECT_EQ(test::Query(file, "SELECT value FROM prefs WHERE key = 'SKINS'"), (test::Rows{{R"({"_list":[1,2,3]})"}}));
 }
 
 }  // namespace
