@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsFile.h"
+#include "engine/prefs/PrefsWriter.h"
 #include "engine/prefs/StoredNumber.h"
 
 namespace cf {

@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "engine/prefs/PendingWrites.h"
-#include "engine/prefs/PrefsWriter.h"
 #include "engine/prefs/SaveLock.h"
 
+struct sqlite3;
+
 namespace cf {
+
+class PrefsWriter;
 
 // The player's preferences: 32-bit integers, floats and strings under text keys, kept in one
 // SQLite table `prefs(key TEXT PRIMARY KEY, value)` (integers as INTEGER, floats as REAL,
