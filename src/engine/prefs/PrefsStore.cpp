@@ -121,8 +121,9 @@ bool PrefsStore::OpenAt(const std::filesystem::path& path) {
     _path = path;
     try {
         _writer = std::make_unique<PrefsWriter>(std::move(opened.db), Where());
-    } catch (const std::system_error& error) {
-        OpenCopyOf(path, SaveState::Unavailable, std::string("no thread can be started to write it: ") + error.what(), true);
+    } catch (const std::system_error& failure) {
+        OpenCopyOf(path, SaveState::Unavailable, std::string("no thread can be started to write it: ") + failure.what(),
+                   true);
         return true;
     }
     _state = SaveState::Saving;
