@@ -205,6 +205,7 @@ TEST(GameStorage, NegativeCountersFromAnOlderSaveStartAgainAtZero) {
     EXPECT_EQ(storage.WinStreak.Value(), 3);
     EXPECT_TRUE(log.Contains("'COINS' is -2147483000"));
     EXPECT_TRUE(log.Contains("'LEVELINDEX' is -1"));
+    ASSERT_TRUE(prefs.WaitForWrites());
     EXPECT_EQ(Stored(folder, "COINS"), "0");
 }
 
