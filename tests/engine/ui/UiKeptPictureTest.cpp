@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OffscreenCanvas.h"
 #include "UiTestSupport.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/Renderer.h"
@@ -19,27 +20,12 @@ namespace {
 
 constexpr Color BACKDROP = Color::FromHex(0x3A6D5C);
 
-// A canvas drawn by the software renderer into a 360 x 640 image: two canvas units a pixel, so
-// elements land on fractions of pixels.
-struct KeptFixture : test::SdlTest, test::CanvasBuilder {
-    std::unique_ptr<Renderer> renderer;
+struct KeptFixture : test::OffscreenCanvas {
+    KeptFixture() : OffscreenCanvas(BACKDROP) {}
 
     void SetUp() override {
-        test::SdlTest::SetUp();
-        renderer = Renderer::Offscreen({360, 640});
-        ASSERT_NE(renderer, nullptr);
+        OffscreenCanvas::SetUp();
         ASSERT_TRUE(renderer->SpritesSupported());
-        canvas.SetScreenSize(renderer->OutputSize());
-    }
-    void TearDown() override {
-        renderer.reset();
-        test::SdlTest::TearDown();
-    }
-
-    Image Draw() {
-        renderer->Clear(BACKDROP);
-        canvas.Draw(*renderer);
-        return renderer->ReadPixels();
     }
     // Two frames in the same place: the first finds the image at rest, the second draws its
     // kept picture.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/platform/Color.h"
+#include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace cf {
@@ -11,6 +12,11 @@ namespace cf {
 // rounded corners: skies, button faces, the loading screen's background. Drawn as one fan of
 // triangles whose colours blend along y, so it has no banding; rounded ones get a soft edge in
 // the middle colour. Takes no pointer input unless told to. Copied with templates.
+//
+// A plain rectangle drawn upright is a column of its colours stretched across: SDL's software
+// renderer fills a blended triangle through a scratch surface as large as the triangle's bounds,
+// so a screen-sized fan costs far more than one copy of a column painted once (kept by the
+// renderer's sprites, one pixel wide and as tall as the rectangle is on screen).
 class UiGradient : public UiGraphic {
 public:
     UiGradient(Color top, Color bottom, float cornerRadius = 0.0f)
@@ -27,6 +33,9 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UiGradient>(*this); }
 
 private:
+    // False when the column can't be used here (turned, rounded, or no sprites); nothing is drawn then.
+    bool DrawColumn(UiDrawContext& context, const glm::mat3& toScreen, const UiBox& box, Color tint);
+
     Color _top;
     Color _bottom;
     float _cornerRadius;  // canvas units
