@@ -41,7 +41,8 @@ std::vector<std::string> ContentValidator::Validate(const std::filesystem::path&
                                                     const GameContentLoad& loaded) {
     if (!IsFolder(contentDir)) return NotAFolder(contentDir);
     std::vector<std::string> problems = loaded.Problems;
-    for (std::string& problem : LocalizationContent::Validate(contentDir)) problems.push_back(std::move(problem));
+    const LocalizationContentLoad texts = LocalizationContent::Load(contentDir);
+    for (std::string& problem : LocalizationContent::Validate(texts)) problems.push_back(std::move(problem));
     const PublisherContent publisher = PublisherContent::Load((contentDir / ContentFiles::PUBLISHER).string(), problems);
     for (std::string& problem : ColorsContentLoader::Load(contentDir / ContentFiles::COLORS).Problems)
         problems.push_back(std::move(problem));
@@ -61,8 +62,7 @@ std::vector<std::string> ContentValidator::Validate(const std::filesystem::path&
     if (bothRead && !sold)
         problems.push_back(fmt::format("{}: /noAds/androidProductId: \"{}\" is not a product of {}",
                                        EconomyContent::FILE_NAME, product, ContentFiles::PUBLISHER));
-    const LocalizationConfig texts = LocalizationContent::Load(contentDir).Config;
-    for (std::string& problem : PushNotificationsContent::Load(contentDir, texts).Problems)
+    for (std::string& problem : PushNotificationsContent::Load(contentDir, texts.Config).Problems)
         problems.push_back(std::move(problem));
     return problems;
 }

@@ -92,6 +92,7 @@ private:
         LevelTemplateLoad load = LevelTemplateLoader::Load(path);
         for (std::string& problem : load.Problems) _catalog.Problems.push_back(std::move(problem));
         _loaded.emplace(path, load.Template);
+        if (load.Template) _catalog.Templates.push_back(load.Template);
         return load.Template;
     }
 

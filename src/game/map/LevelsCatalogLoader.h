@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace cf {
 struct LevelsCatalog {
     LevelsStorageDistributor Distributor;
     LevelsDataConfig LevelsData;
+    // Every template read, each file once, in the order the index first names it.
+    std::vector<std::shared_ptr<const LevelTemplate>> Templates;
     std::vector<std::string> Problems;
 
     bool IsValid() const { return Problems.empty(); }

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "app/ContentFixtures.h"
+#include "app/content/GameContentLoader.h"
 
 namespace cf {
 namespace {
@@ -143,6 +144,18 @@ TEST(ContentValidator, TheShippedContentIsSound) {
 }
 
 // Such a level plays (it ends at once), so it doesn't stop a game, but it is told.
+// The check of a load reads each file it looks at once (the language tables among them).
+TEST(ContentValidator, ReadsEachFileBesideTheLevelsOnce) {
+    const std::filesystem::path content = testing::ShippedContent();
+    const GameContentLoad loaded = GameContentLoader::Load(content);
+    const std::uint64_t before = testing::BytesReadSoFar();
+    const std::vector<std::string> problems = ContentValidator::Validate(content, loaded);
+    const std::uint64_t read = testing::BytesReadSoFar() - before;
+    if (before == 0) GTEST_SKIP() << "the system doesn't count the bytes read";
+    EXPECT_THAT(problems, ElementsAre());
+    EXPECT_LE(read, testing::DataBytes(content, false));
+}
+
 TEST(ContentValidator, ALevelDecidedAtItsStartIsAWarningNotAProblem) {
     const ContentCopy content({"decided_at_start"});
     EXPECT_THAT(ContentValidator::Validate(content.Path()), ::testing::IsEmpty());

@@ -37,6 +37,21 @@ TEST(GameContentLoader, ReadsEveryPartIntoTheModelsConfigs) {
     EXPECT_FLOAT_EQ(content.Enemy.Dodge.Delay.y, 0.8f);
 }
 
+// The checks across a level's fields run on the templates the game plays, not on a second
+// reading of every level file (at each start-up, before the first picture).
+TEST(GameContentLoader, ReadsEachLevelFileOnce) {
+    const std::filesystem::path content = testing::ShippedContent();
+    const std::uintmax_t levels = testing::DataBytes(content, true);
+    const std::uintmax_t others = testing::DataBytes(content, false);
+    const std::uint64_t before = testing::BytesReadSoFar();
+    const GameContentLoad load = GameContentLoader::Load(content);
+    const std::uint64_t read = testing::BytesReadSoFar() - before;
+    if (before == 0) GTEST_SKIP() << "the system doesn't count the bytes read";
+    ASSERT_TRUE(load.IsValid()) << load.Problems.front();
+    EXPECT_GE(read, levels);
+    EXPECT_LT(read, levels + others + levels / 2) << "levels: " << levels << " bytes, the rest: " << others;
+}
+
 TEST(BalanceTablesLoader, KeepsTheSoundEntriesOfATableWithAProblem) {
     testing::TempDir dir;
     const std::string path = dir.Write("upgrades.json", R"({

@@ -126,8 +126,11 @@ LocalizationContentLoad LocalizationContent::Load(const std::filesystem::path& c
 }
 
 std::vector<std::string> LocalizationContent::Validate(const std::filesystem::path& contentDir) {
-    LocalizationContentLoad load = Load(contentDir);
-    std::vector<std::string> problems = std::move(load.Problems);
+    return Validate(Load(contentDir));
+}
+
+std::vector<std::string> LocalizationContent::Validate(const LocalizationContentLoad& load) {
+    std::vector<std::string> problems = load.Problems;
     for (std::string& line : load.Config.ValidationLines()) problems.push_back(std::move(line));
     LocalizationConfig::WriteReport(problems);
     return problems;

@@ -36,6 +36,8 @@ public:
     // success line, or every problem as an error) and returns the problems, empty when the
     // content is sound.
     static std::vector<std::string> Validate(const std::filesystem::path& contentDir);
+    // The same for a configuration already read.
+    static std::vector<std::string> Validate(const LocalizationContentLoad& load);
 };
 
 }  // namespace cf
