@@ -27,7 +27,9 @@ std::uint64_t ContentHash::Of(const std::filesystem::path& folder) {
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
-        if (it->is_regular_file(error)) files.push_back(std::filesystem::relative(it->path(), folder, error).generic_string());
+        // The iterator's paths begin with the folder's, so the name within it needs no look at
+        // the disk (relative() resolves every part of every path through the file system).
+        if (it->is_regular_file(error)) files.push_back(it->path().lexically_relative(folder).generic_string());
     std::sort(files.begin(), files.end());
     std::uint64_t hash = FNV_OFFSET;
     std::vector<char> buffer(64 * 1024);

@@ -17,13 +17,14 @@ glm::ivec2 DrawingArea(Runtime& runtime) {
 }  // namespace
 
 RecordedGame::RecordedGame(Runtime& runtime, const GameContent& content, PrefsStore& prefs, WindowGameSettings game,
-                           std::uint64_t seed, const std::vector<std::filesystem::path>& files) {
+                           std::uint64_t seed, const std::vector<std::filesystem::path>& files,
+                           std::uint64_t contentHash) {
     if (files.empty()) {
         _game = std::make_unique<WindowGame>(runtime, content, prefs, std::move(game));
         return;
     }
     EventPump& events = runtime.GetPlatform().Events();
-    ReplayHeader header = RecordingStart::Read(game, seed, DrawingArea(runtime), events.TouchScreenFound(), prefs);
+    ReplayHeader header = RecordingStart::Read(game, seed, DrawingArea(runtime), events.TouchScreenFound(), prefs, contentHash);
     // A touch screen plugged in later would change how the pointer is read, which a replay can't know.
     events.OverrideTouchScreen(header.TouchScreen);
     _recorder = std::make_unique<RunRecorder>(runtime, header.StartClock, files);

@@ -15,7 +15,8 @@ class PrefsStore;
 class Runtime;
 struct GameContent;
 
-// The windowed game with its run recorded to `files` (none: not recorded): the game runs on the
+// The windowed game with its run recorded to `files` (none: not recorded), whose header names
+// `contentHash` (ContentHash::Of the content folder; unused when not recorded): the game runs on the
 // recorder's pinned wall clock and its time requests, and the start is read before the game
 // touches the save.
 //
@@ -24,7 +25,7 @@ struct GameContent;
 class RecordedGame {
 public:
     RecordedGame(Runtime& runtime, const GameContent& content, PrefsStore& prefs, WindowGameSettings game,
-                 std::uint64_t seed, const std::vector<std::filesystem::path>& files);
+                 std::uint64_t seed, const std::vector<std::filesystem::path>& files, std::uint64_t contentHash);
     RecordedGame(const RecordedGame&) = delete;
     RecordedGame& operator=(const RecordedGame&) = delete;
     ~RecordedGame();

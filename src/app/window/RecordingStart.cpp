@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/replay/BuildVersion.h"
-#include "app/replay/ContentHash.h"
 #include "app/replay/RunClock.h"
 #include "app/window/WindowGame.h"
 #include "engine/prefs/PrefsStore.h"
@@ -25,10 +24,10 @@ std::optional<std::string> TextOf(const std::string& path) {
 }  // namespace
 
 ReplayHeader RecordingStart::Read(const WindowGameSettings& game, std::uint64_t seed, glm::ivec2 screen,
-                                  bool touchScreen, const PrefsStore& prefs) {
+                                  bool touchScreen, const PrefsStore& prefs, std::uint64_t contentHash) {
     ReplayHeader header;
     header.Version = BuildVersion();
-    header.ContentHash = ContentHash::Of(game.ContentDir);
+    header.ContentHash = contentHash;
     header.Seed = seed;
     header.Width = screen.x;
     header.Height = screen.y;

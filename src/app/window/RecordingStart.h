@@ -17,9 +17,10 @@ class RecordingStart {
 public:
     RecordingStart() = delete;
 
-    // `screen`: the drawing area's pixels; `touchScreen`: whether the device has one.
+    // `screen`: the drawing area's pixels; `touchScreen`: whether the device has one;
+    // `contentHash`: ContentHash::Of the game's content folder.
     static ReplayHeader Read(const WindowGameSettings& game, std::uint64_t seed, glm::ivec2 screen, bool touchScreen,
-                             const PrefsStore& prefs);
+                             const PrefsStore& prefs, std::uint64_t contentHash);
 };
 
 }  // namespace cf

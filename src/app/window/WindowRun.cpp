@@ -1,9 +1,12 @@
 #include "app/window/WindowRun.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <vector>
 
+#include "app/replay/ContentHash.h"
 #include "app/replay/RollingRecordings.h"
 #include "app/window/AutomationScript.h"
 #include "app/window/FrameStats.h"
@@ -70,6 +73,11 @@ int Replay(const GameContent& content, const WindowRunOptions& options) {
 }
 
 int PlayRecorded(const GameContent& content, const WindowRunOptions& options) {
+    // A recording's header names the content's hash, which reads every content file: a few
+    // milliseconds of the start-up that a thread of its own spends while the window opens.
+    std::future<std::uint64_t> contentHash;
+    if (options.RecordBesideSave || !options.RecordPath.empty())
+        contentHash = std::async(std::launch::async, [folder = options.Game.ContentDir] { return ContentHash::Of(folder); });
     RuntimeOptions runtimeOptions;
     runtimeOptions.Seed = options.Seed;
     runtimeOptions.Frames = options.Frames;
@@ -79,8 +87,9 @@ int PlayRecorded(const GameContent& content, const WindowRunOptions& options) {
     if (!options.ScriptPath.empty() && !(script = LoadScript(options.ScriptPath, *runtime))) return EXIT_FAILURE;
     PrefsStore prefs(options.PrefsPath);
     return RunGame(*runtime, options, std::move(script), [&](WindowGameSettings game) {
-        return std::make_unique<RecordedGame>(*runtime, content, prefs, std::move(game), options.Seed,
-                                              RecordingFiles(options));
+        const std::vector<std::filesystem::path> files = RecordingFiles(options);
+        return std::make_unique<RecordedGame>(*runtime, content, prefs, std::move(game), options.Seed, files,
+                                              files.empty() ? 0 : contentHash.get());
     });
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/ContentFixtures.h"
 #include "app/content/GameContentLoader.h"
+#include "app/replay/ContentHash.h"
 #include "app/replay/ReplayFormat.h"
 #include "app/window/RecordedGame.h"
 #include "app/window/ReplayedGame.h"
@@ -85,7 +86,7 @@ protected:
         settings.Lang = Language::English;
         settings.Time.TimeServerUrl = "https://127.0.0.1:1/";
         settings.Time.TimeoutSeconds = 0.5;
-        RecordedGame game(*runtime, content.Content, prefs, settings, SEED, files);
+        RecordedGame game(*runtime, content.Content, prefs, settings, SEED, files, ContentHash::Of(settings.ContentDir));
         for (int frame = 1; frame <= frames; ++frame) {
             if (frame == 200) runtime->GetPlatform().Events().InjectKey("M");
             if (frame == 300) runtime->GetPlatform().Events().Inject(InputEvent::Resize({520, 940}));
