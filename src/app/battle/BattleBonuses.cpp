@@ -38,7 +38,7 @@ void BattleBonuses::LevelBuilt(Level& level) { _executor.LevelBonusesChanged(lev
 bool BattleBonuses::TakeOffered(BotFinger& finger, const Camera& camera) {
     const LevelBonuses* bonuses = _executor.CurrentBonuses();
     BaseBonusView* bonus = bonuses ? bonuses->CurrentBonus() : nullptr;
-    if (!bonus || !bonus->IsActive().Value() || _tried.Refers(bonus) || finger.IsBusy()) return false;
+    if (!bonus || !bonus->IsActive().Value() || _tried.Get() == bonus || finger.IsBusy()) return false;
     bool tapped = false;
     if (const MapCell* cell = bonus->Cell()) {
         const glm::vec3 screen = camera.WorldToScreenPoint(MapCellReads::Position(*cell));

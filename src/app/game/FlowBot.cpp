@@ -185,7 +185,7 @@ void FlowBot::Play() {
 bool FlowBot::TakeBonus() {
     const LevelBonuses* bonuses = _game.Bonuses().CurrentBonuses();
     BaseBonusView* bonus = bonuses ? bonuses->CurrentBonus() : nullptr;
-    if (!bonus || !bonus->IsActive().Value() || _bonusTried.Refers(bonus) || !VideoReadyFor(bonus->Type())) return false;
+    if (!bonus || !bonus->IsActive().Value() || _bonusTried.Get() == bonus || !VideoReadyFor(bonus->Type())) return false;
     bool tapped = false;
     if (const MapCell* cell = bonus->Cell()) {
         const glm::vec3 screen = _game.MainCamera().WorldToScreenPoint(MapCellReads::Position(*cell));
