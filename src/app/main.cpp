@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -150,7 +151,32 @@ int RunDemo(const Options& options, const std::filesystem::path& content) {
     return EXIT_SUCCESS;
 }
 
-int PlayInWindow(const GameContent& content, const std::filesystem::path& contentDir, const Options& options) {
+// The content read and checked: null, with its problems written out, when it has any; its
+// warnings are logged.
+std::unique_ptr<GameContentLoad> CheckedLoad(const std::filesystem::path& content) {
+    auto loaded = std::make_unique<GameContentLoad>(GameContentLoader::Load(content));
+    if (const auto problems = ContentValidator::Validate(content, *loaded); !problems.empty()) {
+        std::cerr << "cellfront can't start: the content has problems\n";
+        ContentValidator::WriteReport(std::cerr, content, problems);
+        return nullptr;
+    }
+    for (const std::string& warning : loaded->Warnings) Log::Warning(warning);
+    return loaded;
+}
+
+// The content read and checked on a thread of its own while SDL opens the window and the save
+// is opened (the two take about as long), waited for when the game is made.
+ContentSource CheckedBehindTheWindow(const std::filesystem::path& content) {
+    auto loading = std::make_shared<std::future<std::unique_ptr<GameContentLoad>>>(
+        std::async(std::launch::async, [content] { return CheckedLoad(content); }));
+    auto loaded = std::make_shared<std::unique_ptr<GameContentLoad>>();
+    return [loading, loaded]() -> const GameContent* {
+        if (loading->valid()) *loaded = loading->get();
+        return *loaded ? &(*loaded)->Content : nullptr;
+    };
+}
+
+int PlayInWindow(const ContentSource& content, const std::filesystem::path& contentDir, const Options& options) {
     WindowRunOptions run;
     run.Game.ContentDir = contentDir;
     run.Game.LevelIndex = options.level;
@@ -166,8 +192,7 @@ int PlayInWindow(const GameContent& content, const std::filesystem::path& conten
     run.Game.EventLogPath = options.eventLogPath;
     run.Game.Offline = options.offline;
     run.Game.Debug = options.debug;
-    run.Game.Time = content.Time;
-    if (!options.timeServer.empty()) run.Game.Time.TimeServerUrl = options.timeServer;
+    run.TimeServerUrl = options.timeServer;
     run.RecordPath = options.recordPath;
     run.ReplayPath = options.replayPath;
     run.Headless = options.headless;
@@ -190,27 +215,23 @@ int main(int argc, char** argv) {
     // From here on the game is being built: nothing may read the tuning before it is filled.
     TuningReads::ExpectFill();
     // The game never starts on content with problems; what it plays on is the load checked.
-    const GameContentLoad loaded = GameContentLoader::Load(content);
-    if (const auto problems = ContentValidator::Validate(content, loaded); !problems.empty()) {
-        std::cerr << "cellfront can't start: the content has problems\n";
-        ContentValidator::WriteReport(std::cerr, content, problems);
-        return EXIT_FAILURE;
-    }
-    for (const std::string& warning : loaded.Warnings) Log::Warning(warning);
+    const bool window = !options.headless && options.replayPath.empty() && options.balanceReportPath.empty();
+    if (window) return PlayInWindow(CheckedBehindTheWindow(content), content, options);
+    const std::unique_ptr<GameContentLoad> checked = CheckedLoad(content);
+    if (!checked) return EXIT_FAILURE;
+    const GameContentLoad& loaded = *checked;
     if (options.headless || !options.balanceReportPath.empty()) StopSignal::Install();
     // The headless whole game fills the tuning through its own publisher services, once.
     if ((options.headless && options.battleOnly) || !options.balanceReportPath.empty()) FillTuning(options, content);
     int exitCode = EXIT_SUCCESS;
     if (!options.replayPath.empty())
-        exitCode = PlayInWindow(loaded.Content, content, options);
+        exitCode = PlayInWindow([&loaded] { return &loaded.Content; }, content, options);
     else if (!options.balanceReportPath.empty())
         exitCode = WriteBalanceReport(loaded.Content, options);
     else if (options.headless && options.battleOnly)
         exitCode = PlayHeadless(loaded.Content, content, options);
-    else if (options.headless)
-        exitCode = PlayHeadlessGame(loaded.Content, content, options);
     else
-        return PlayInWindow(loaded.Content, content, options);
+        exitCode = PlayHeadlessGame(loaded.Content, content, options);
     if (const int signal = StopSignal::Received()) {
         std::cerr << "cellfront: stopped by signal " << signal << '\n';
         return 128 + signal;

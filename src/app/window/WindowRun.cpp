@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include "app/content/GameContent.h"
 #include "app/replay/ContentHash.h"
 #include "app/replay/RollingRecordings.h"
 #include "app/window/AutomationScript.h"
@@ -37,6 +38,15 @@ std::vector<std::filesystem::path> RecordingFiles(const WindowRunOptions& option
     return files;
 }
 
+// The content once the window is open, with the game's time settings taken from it.
+const GameContent* ContentFor(const ContentSource& source, WindowRunOptions& options) {
+    const GameContent* content = source();
+    if (!content) return nullptr;
+    options.Game.Time = content->Time;
+    if (!options.TimeServerUrl.empty()) options.Game.Time.TimeServerUrl = options.TimeServerUrl;
+    return content;
+}
+
 // Plays the game `make` builds on `runtime` until the run ends.
 template <class MakeGame>
 int RunGame(Runtime& runtime, const WindowRunOptions& options, std::unique_ptr<ScriptPlayer> script, MakeGame make) {
@@ -57,7 +67,7 @@ int RunGame(Runtime& runtime, const WindowRunOptions& options, std::unique_ptr<S
     return EXIT_SUCCESS;
 }
 
-int Replay(const GameContent& content, const WindowRunOptions& options) {
+int Replay(const ContentSource& source, WindowRunOptions options) {
     auto opened = ReplaySetup::Open(options.ReplayPath, options.Game.ContentDir);
     if (const auto* problem = std::get_if<std::string>(&opened)) {
         std::cerr << *problem << std::endl;
@@ -67,12 +77,14 @@ int Replay(const GameContent& content, const WindowRunOptions& options) {
     auto runtime =
         Runtime::Create(ReplaySetup::RuntimeFor(recording.Header, options.Headless, options.Frames, recording.LastFrame));
     if (!runtime) return EXIT_FAILURE;
+    const GameContent* content = ContentFor(source, options);
+    if (!content) return EXIT_FAILURE;
     return RunGame(*runtime, options, nullptr, [&](WindowGameSettings game) {
-        return std::make_unique<ReplayedGame>(*runtime, content, std::move(recording), std::move(game));
+        return std::make_unique<ReplayedGame>(*runtime, *content, std::move(recording), std::move(game));
     });
 }
 
-int PlayRecorded(const GameContent& content, const WindowRunOptions& options) {
+int PlayRecorded(const ContentSource& source, WindowRunOptions options) {
     // A recording's header names the content's hash, which reads every content file: a few
     // milliseconds of the start-up that a thread of its own spends while the window opens.
     std::future<std::uint64_t> contentHash;
@@ -86,17 +98,19 @@ int PlayRecorded(const GameContent& content, const WindowRunOptions& options) {
     std::unique_ptr<ScriptPlayer> script;
     if (!options.ScriptPath.empty() && !(script = LoadScript(options.ScriptPath, *runtime))) return EXIT_FAILURE;
     PrefsStore prefs(options.PrefsPath);
+    const GameContent* content = ContentFor(source, options);
+    if (!content) return EXIT_FAILURE;
     return RunGame(*runtime, options, std::move(script), [&](WindowGameSettings game) {
         const std::vector<std::filesystem::path> files = RecordingFiles(options);
-        return std::make_unique<RecordedGame>(*runtime, content, prefs, std::move(game), options.Seed, files,
+        return std::make_unique<RecordedGame>(*runtime, *content, prefs, std::move(game), options.Seed, files,
                                               files.empty() ? 0 : contentHash.get());
     });
 }
 
 }  // namespace
 
-int WindowRun::Play(const GameContent& content, WindowRunOptions options) {
-    return options.ReplayPath.empty() ? PlayRecorded(content, options) : Replay(content, options);
+int WindowRun::Play(const ContentSource& content, WindowRunOptions options) {
+    return options.ReplayPath.empty() ? PlayRecorded(content, std::move(options)) : Replay(content, std::move(options));
 }
 
 }  // namespace cf
