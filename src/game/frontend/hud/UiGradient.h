@@ -33,7 +33,8 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UiGradient>(*this); }
 
 private:
-    // False when the column can't be used here (turned, rounded, or no sprites); nothing is drawn then.
+    // For a rectangle without rounded corners; false when no column serves (turned, taller than
+    // a column may be, or no sprites), and nothing is drawn then.
     bool DrawColumn(UiDrawContext& context, const glm::mat3& toScreen, const UiBox& box, Color tint);
 
     Color _top;
