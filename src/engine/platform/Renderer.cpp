@@ -9,9 +9,67 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/SdlImage.h"
+#include "engine/platform/ShapeRaster.h"
 #include "engine/platform/Window.h"
 
 namespace cf {
+
+namespace {
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+// The parts of the picture a batch's triangles cover, as boxes that don't overlap: shapes far
+// apart (a ring here, a spark there) cost their own pixels, not the box around both.
+void CollectBoxes(const ShapeBatch& batch, glm::ivec2 output, std::vector<SDL_Rect>& boxes) {
+    constexpr std::size_t MOST_BOXES = 24;  // past this many, one box round them all
+    boxes.clear();
+    const auto& vertices = batch.Vertices();
+    const auto& indices = batch.Indices();
+    const SDL_Rect picture{0, 0, output.x, output.y};
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        float lowX = 1e9f, lowY = 1e9f, highX = -1e9f, highY = -1e9f;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const SDL_FPoint& p = vertices[static_cast<std::size_t>(indices[i + k])].position;
+            lowX = std::min(lowX, p.x);
+            lowY = std::min(lowY, p.y);
+            highX = std::max(highX, p.x);
+            highY = std::max(highY, p.y);
+        }
+        const auto clampInt = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+        SDL_Rect box{clampInt(std::floor(lowX)) - 1, clampInt(std::floor(lowY)) - 1, 0, 0};
+        box.w = clampInt(std::ceil(highX)) + 2 - box.x;
+        box.h = clampInt(std::ceil(highY)) + 2 - box.y;
+        SDL_Rect inside{};
+        if (!SDL_IntersectRect(&box, &picture, &inside)) continue;
+        // A box that touches others takes them in, and may then touch more.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t b = 0; b < boxes.size(); ++b) {
+                if (!Overlap(boxes[b], inside)) continue;
+                inside = Union(boxes[b], inside);
+                boxes[b] = boxes.back();
+                boxes.pop_back();
+                merged = true;
+                break;
+            }
+        }
+        boxes.push_back(inside);
+        if (boxes.size() > MOST_BOXES) {
+            SDL_Rect all = boxes.front();
+            for (const SDL_Rect& b : boxes) all = Union(all, b);
+            boxes.assign(1, all);
+        }
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<Renderer> Renderer::ForWindow(Window& window, const RendererOptions& options) {
     Uint32 vsync = options.VSync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -103,6 +161,11 @@ void Renderer::Present() {
 void Renderer::DrawBatch(const ShapeBatch& batch, const Texture* texture) {
     if (&batch != &_pending) Flush();
     if (batch.Empty()) return;
+    if (!texture && _software && _shapesOnProcessor && !SDL_GetRenderTarget(_renderer.get()) &&
+        !SDL_RenderIsClipEnabled(_renderer.get())) {
+        DrawShapesHere(batch);
+        return;
+    }
     const auto& vertices = batch.Vertices();
     const auto& indices = batch.Indices();
     if (SDL_RenderGeometry(_renderer.get(), texture ? texture->Raw() : nullptr, vertices.data(),
@@ -143,14 +206,44 @@ void Renderer::Replay(const RecordedCopy& copy) {
 // costs several milliseconds that way. Here each pixel of the picture the turned copy covers
 // takes the nearest pixel of the unturned texture, in one pass over what shows, and that part
 // is copied as a plain one.
+bool Renderer::EnsureScratch(SdlPtr<SDL_Texture>& scratch, glm::ivec2& scratchSize, glm::ivec2 size) {
+    if (scratchSize != size) {
+        scratch.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+        scratchSize = scratch ? size : glm::ivec2(0);
+        if (scratch) SDL_SetTextureBlendMode(scratch.get(), SDL_BLENDMODE_BLEND);
+    }
+    return scratch != nullptr;
+}
+
+// SDL's software renderer blends every triangle through a scratch surface of its bounding box.
+// Here the whole batch is filled into a clear picture-sized buffer, and each separate part of
+// the picture it covers is straightened (see SpriteCache) and copied once: blending is
+// associative, so the result is what the triangles would give one by one, to the rounding.
+void Renderer::DrawShapesHere(const ShapeBatch& batch) {
+    const glm::ivec2 output = OutputSize();
+    if (!EnsureScratch(_shapeLayer, _shapeLayerSize, output)) {
+        Log::Errorf("Can't draw {} triangles: {}", batch.Indices().size() / 3, SDL_GetError());
+        return;
+    }
+    const std::size_t pixelCount = static_cast<std::size_t>(output.x) * static_cast<std::size_t>(output.y);
+    if (_shapePixels.size() != pixelCount) _shapePixels.assign(pixelCount, 0u);
+    CollectBoxes(batch, output, _shapeBoxes);
+    ShapeRaster::Fill(batch, _shapePixels, output);
+    SDL_SetTextureColorMod(_shapeLayer.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(_shapeLayer.get(), 255);
+    for (const SDL_Rect& box : _shapeBoxes) {
+        std::uint32_t* corner = _shapePixels.data() + static_cast<std::ptrdiff_t>(box.y) * output.x + box.x;
+        for (int y = 0; y < box.h; ++y)
+            ShapeRaster::Straighten({corner + static_cast<std::ptrdiff_t>(y) * output.x, static_cast<std::size_t>(box.w)});
+        if (SDL_UpdateTexture(_shapeLayer.get(), &box, corner, output.x * 4) == 0)
+            SDL_RenderCopy(_renderer.get(), _shapeLayer.get(), &box, &box);
+        for (int y = 0; y < box.h; ++y) std::fill_n(corner + static_cast<std::ptrdiff_t>(y) * output.x, box.w, 0u);
+    }
+}
+
 void Renderer::DrawTurned(const Texture& texture, const TextureDraw& draw) {
     const glm::ivec2 output = OutputSize();
-    if (_turnedSize != output) {
-        _turned.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, output.x,
-                                        output.y));
-        _turnedSize = _turned ? output : glm::ivec2(0);
-        if (_turned) SDL_SetTextureBlendMode(_turned.get(), SDL_BLENDMODE_BLEND);
-    }
+    EnsureScratch(_turned, _turnedSize, output);
     const SDL_FRect& d = draw.Destination;
     const glm::ivec2 source = texture.Size();
     if (!_turned || d.w <= 0.0f || d.h <= 0.0f || source.x <= 0 || source.y <= 0) return;

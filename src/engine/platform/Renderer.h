@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,9 @@ public:
     void Clear(Color color);
     void Present();
     void DrawBatch(const ShapeBatch& batch, const Texture* texture = nullptr);
+    // Whether a software renderer's untextured shapes on the picture are filled on the processor
+    // (ShapeRaster) and copied, instead of by SDL triangle by triangle; on by default.
+    void SetShapesOnProcessor(bool on) { _shapesOnProcessor = on; }
     // A turned copy of a texture that keeps its pixels (Texture::Pixels()) is turned here on a
     // software renderer, only where it covers the picture, and nearest-sampled as SDL's own
     // plain turn is.
@@ -108,12 +112,21 @@ private:
     void ClearNow();
     bool CoversPicture(const Texture& texture, const TextureDraw& draw) const;
     void DrawTurned(const Texture& texture, const TextureDraw& draw);
+    // The screen-sized streaming texture `scratch` of DrawTurned and DrawShapesHere; false when
+    // it can't be made.
+    bool EnsureScratch(SdlPtr<SDL_Texture>& scratch, glm::ivec2& scratchSize, glm::ivec2 size);
+    void DrawShapesHere(const ShapeBatch& batch);
 
     SdlPtr<SDL_Surface> _target;  // off-screen pixels; outlives the renderer that draws on it
     SdlPtr<SDL_Renderer> _renderer;
     SpriteCache _sprites{SPRITE_CAPACITY, true, SPRITE_BUDGET_BYTES};  // destroyed before the renderer its textures are on
     SdlPtr<SDL_Texture> _turned;  // DrawTurned's scratch, the picture's size
     glm::ivec2 _turnedSize{0};
+    bool _shapesOnProcessor = true;
+    SdlPtr<SDL_Texture> _shapeLayer;            // DrawShapesHere's filled pixels, boxes of them at a time
+    glm::ivec2 _shapeLayerSize{0};
+    std::vector<std::uint32_t> _shapePixels;    // the picture's size; clear between batches
+    std::vector<SDL_Rect> _shapeBoxes;          // the parts of the picture a batch covers
     bool _spritesSupported = false;
     bool _software = false;
     ShapeBatch _pending;

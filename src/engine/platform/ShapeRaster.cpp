@@ -109,6 +109,18 @@ void FillTriangle(Corner p0, Corner p1, Corner p2, std::span<std::uint32_t> pixe
 
 }  // namespace
 
+void ShapeRaster::Straighten(std::span<std::uint32_t> pixels) {
+    for (std::uint32_t& pixel : pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 0 || alpha == 255) continue;
+        auto straight = [alpha](std::uint32_t channel) {
+            return std::min<std::uint32_t>(255u, (channel * 255u + alpha / 2u) / alpha);
+        };
+        pixel = (alpha << 24) | (straight((pixel >> 16) & 0xFFu) << 16) | (straight((pixel >> 8) & 0xFFu) << 8) |
+                straight(pixel & 0xFFu);
+    }
+}
+
 void ShapeRaster::Fill(const ShapeBatch& batch, std::span<std::uint32_t> pixels, glm::ivec2 size) {
     if (size.x <= 0 || size.y <= 0 || pixels.size() < static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y))
         return;

@@ -20,6 +20,10 @@ public:
     // `pixels`: size.x * size.y ARGB8888 values, row by row from the top. Parts of triangles
     // outside the picture are left out.
     static void Fill(const ShapeBatch& batch, std::span<std::uint32_t> pixels, glm::ivec2 size);
+    // Filled over clear pixels, see-through shapes come out premultiplied by their cover: this
+    // divides each partly covered pixel's colour by its cover, so that the pixels lie over a
+    // picture as their shapes would.
+    static void Straighten(std::span<std::uint32_t> pixels);
 };
 
 }  // namespace cf

@@ -113,7 +113,7 @@ const Texture* SpriteCache::EndShapes(Renderer& renderer, std::uint64_t key, glm
     std::vector<Uint32> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), 0u);
     ShapeRaster::Fill(_shapes, pixels, size);
     _shapes.Clear();
-    if (_straight) StraightenPixels(pixels);
+    if (_straight) ShapeRaster::Straighten(pixels);
     SdlPtr<SDL_Texture> texture(
         SDL_CreateTexture(renderer.Raw(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), size.x * 4) != 0) {
@@ -147,21 +147,10 @@ void SpriteCache::ReadBack(Renderer& renderer, glm::ivec2 size, std::vector<Uint
     }
 }
 
-// Each partly covered pixel's colour divided by its cover.
-void SpriteCache::StraightenPixels(std::vector<Uint32>& pixels) {
-    for (Uint32& pixel : pixels) {
-        const Uint32 alpha = pixel >> 24;
-        if (alpha == 0 || alpha == 255) continue;
-        auto straight = [alpha](Uint32 channel) { return std::min<Uint32>(255u, (channel * 255u + alpha / 2u) / alpha); };
-        pixel = (alpha << 24) | (straight((pixel >> 16) & 0xFFu) << 16) | (straight((pixel >> 8) & 0xFFu) << 8) |
-                straight(pixel & 0xFFu);
-    }
-}
-
 // Divides each partly covered pixel's colour by its cover and puts the result into a plain
 // texture in place of the painted one; the painted one stays if that fails.
 void SpriteCache::Straighten(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels) {
-    StraightenPixels(pixels);
+    ShapeRaster::Straighten(pixels);
     SdlPtr<SDL_Texture> plain(
         SDL_CreateTexture(renderer.Raw(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
     if (!plain || SDL_UpdateTexture(plain.get(), nullptr, pixels.data(), size.x * 4) != 0) {

@@ -155,7 +155,6 @@ private:
     void Erase(Entries::iterator entry);
     void ReadBack(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels);
     void Straighten(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels);
-    static void StraightenPixels(std::vector<Uint32>& pixels);
 
     std::size_t _capacity;
     std::size_t _budgetBytes;

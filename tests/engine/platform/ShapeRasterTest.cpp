@@ -38,6 +38,14 @@ struct ShapeRasterFixture : test::SdlTest {
         ASSERT_TRUE(renderer->SpritesSupported());
     }
 
+    // `shapes` drawn on the backdrop, filled by SDL or on the processor.
+    Image Drawn(const std::function<void(ShapeBatch&)>& shapes, bool processor) {
+        renderer->SetShapesOnProcessor(processor);
+        renderer->Clear(BACKDROP);
+        shapes(renderer->Shapes());
+        return renderer->ReadPixels();
+    }
+
     // The sprite of `shapes` copied onto the backdrop, painted by the renderer or on the processor.
     Image Copied(const std::function<void(ShapeBatch&)>& shapes, bool processor, bool straight) {
         SpriteCache cache(8, straight);
@@ -81,6 +89,12 @@ TEST_F(ShapeRasterFixture, FillsShapesAsTheRendererDoes) {
              b.AddTriangles(triangle);
          }},
         {"past the edges", [](ShapeBatch& b) { b.FillCircle({4.0f, 60.0f}, 22.0f, Color::FromHex(0xC0C0FF, 220)); }},
+        {"far apart, then joined",
+         [](ShapeBatch& b) {
+             b.FillCircle({8.0f, 8.0f}, 5.0f, Color::FromHex(0xFFFFFF, 90));
+             b.FillCircle({56.0f, 56.0f}, 5.0f, Color::FromHex(0x000000, 90));
+             b.DrawLine({8.0f, 8.0f}, {56.0f, 56.0f}, 3.0f, Color::FromHex(0xFF8000, 140));
+         }},
     };
     for (const Case& c : cases) {
         for (bool straight : {false, true}) {
@@ -88,6 +102,9 @@ TEST_F(ShapeRasterFixture, FillsShapesAsTheRendererDoes) {
             // Rounding only: a pixel covered differently would be tens of levels off.
             EXPECT_LE(Largest(Copied(c.Shapes, true, straight), Copied(c.Shapes, false, straight)), 6);
         }
+        // Straight on the picture, the batch is filled as a whole and copied part by part.
+        SCOPED_TRACE(c.Name + ", on the picture");
+        EXPECT_LE(Largest(Drawn(c.Shapes, true), Drawn(c.Shapes, false)), 6);
     }
 }
 

@@ -27,6 +27,7 @@ struct SpriteCacheFixture : test::SdlTest {
 
     // A see-through disc with a soft edge, straight on the backdrop or as a sprite copied there.
     Image Straight() {
+        renderer->SetShapesOnProcessor(false);  // SDL's own blending of each triangle
         renderer->Clear(BACKDROP);
         renderer->Shapes().FillCircle({32.0f, 32.0f}, 20.0f, SHAPE);
         return renderer->ReadPixels();
