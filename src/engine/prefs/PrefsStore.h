@@ -31,9 +31,9 @@ class PrefsWriter;
 // WritePending(), never anything a checkpoint, WaitForWrites() or the store's end had seen in
 // the file, and leaves a valid file; writes land in the order they were made. NORMAL is enough
 // for that because a WAL commit is in the OS once write() returns; only a power cut may lose
-// the last commits, and even then the file stays valid. The values in memory are the store's: the file is not
-// read again while the store lives, so what another program writes into it meanwhile is not
-// seen (and is overwritten by the store's next write of the same key).
+// the last commits, and even then the file stays valid. The values in memory are the store's:
+// the file is not read again while the store lives, so what another program writes into it
+// meanwhile is not seen (and is overwritten by the store's next write of the same key).
 //
 // Opening never fails, and a save is never lost on the way:
 // - While the store lives it holds a lock beside the file ("<file>.lock"). A second copy of the
@@ -55,7 +55,8 @@ class PrefsWriter;
 //
 // A write that fails (disk full, another process holding the write lock) is logged with the key
 // and kept: reads see it, State() says Retrying, and it is written again, with everything else
-// kept, at every WritePending() (once a frame) and when the store is destroyed. The log says when they land, or at the end which were lost. Nothing is thrown.
+// kept, at every WritePending() (once a frame) and when the store is destroyed. The log says
+// when they land, or at the end which were lost. Nothing is thrown.
 //
 // Main thread only (the writer's thread is its own business). Not copyable; movable (the
 // moved-from store is empty and must not be used).
