@@ -96,8 +96,10 @@ const Texture* SpriteCache::End(Renderer& renderer, std::uint64_t key, glm::ivec
     if (_straight) ReadBack(renderer, size, pixels);
     SDL_SetRenderTarget(renderer.Raw(), _previousTarget);
     if (!pixels.empty()) Straighten(renderer, size, pixels);
-    if (!keepPixels) pixels.clear();
-    return Store(key, std::make_unique<Texture>(std::move(_making), size, std::move(pixels)));
+    // The read-back copy goes here unless it is kept: emptied but handed on, it would hold its
+    // memory for the sprite's life without weighing against the budget.
+    return Store(key, std::make_unique<Texture>(std::move(_making), size,
+                                                keepPixels ? std::move(pixels) : std::vector<Uint32>()));
 }
 
 bool SpriteCache::BeginShapes(Renderer& renderer, glm::ivec2 size) {

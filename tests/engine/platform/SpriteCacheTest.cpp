@@ -104,6 +104,35 @@ TEST_F(SpriteCacheFixture, KeepsItsPixelsWithinTheBudgetDroppingTheLeastRecently
 
 void PaintNothing(Renderer&) {}
 
+// A straight cache reads every sprite back to straighten it; only a turnable one keeps that
+// copy, and the cache weighs each sprite by all it holds, so the budget bounds the memory.
+TEST_F(SpriteCacheFixture, ASpriteHoldsAPixelCopyOnlyWhenItIsTurnableInAStraightCache) {
+    constexpr glm::ivec2 SIZE{16, 8};
+    constexpr std::size_t PIXELS = 16 * 8;
+    struct Case {
+        const char* name;
+        bool straight;
+        bool turnable;
+        std::size_t keptPixels;
+    };
+    const Case cases[] = {
+        {"plain", false, false, 0},
+        {"plain, turnable", false, true, 0},
+        {"straight", true, false, 0},
+        {"straight, turnable", true, true, PIXELS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpriteCache cache(8, c.straight);
+        const Texture* sprite = c.turnable ? cache.GetTurnable(*renderer, 1, SIZE, PaintNothing)
+                                           : cache.Get(*renderer, 1, SIZE, PaintNothing);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->Pixels().size(), c.keptPixels);
+        EXPECT_EQ(sprite->Pixels().capacity(), c.keptPixels) << "memory held that the budget does not see";
+        EXPECT_EQ(cache.Bytes(), (PIXELS + c.keptPixels) * 4u);
+    }
+}
+
 // A turned copy of a picture that keeps its pixels is turned by the renderer itself, over only
 // what shows; it must land where SDL's own turn puts it, the part past the edge included.
 TEST_F(SpriteCacheFixture, ATurnedPictureLandsWhereSdlsOwnTurnPutsIt) {
