@@ -73,8 +73,6 @@ public:
     T* Get() const { return _token.IsAlive() ? _target : nullptr; }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    // Identity comparison that stays meaningful after the target is gone.
-    bool Refers(const T* other) const { return _target == other; }
 
 private:
     T* _target = nullptr;
