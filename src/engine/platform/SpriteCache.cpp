@@ -19,6 +19,20 @@ std::size_t BytesOf(glm::ivec2 size) { return static_cast<std::size_t>(size.x) *
 // A sprite that keeps a copy of its pixels weighs twice.
 std::size_t WeightOf(const Texture& image) { return BytesOf(image.Size()) + image.Pixels().size() * 4u; }
 
+// A plain, smoothly scaled texture holding `pixels`; null, and said in the log, when it can't be made.
+SdlPtr<SDL_Texture> PixelTexture(SDL_Renderer* renderer, glm::ivec2 size, const std::vector<Uint32>& pixels,
+                                 SDL_BlendMode blend) {
+    SdlPtr<SDL_Texture> texture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), size.x * 4) != 0) {
+        Log::Errorf("Can't make a {}x{} sprite: {}", size.x, size.y, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), blend);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
 }  // namespace
 
 void SpriteCache::Clear() {
@@ -116,14 +130,9 @@ const Texture* SpriteCache::EndShapes(Renderer& renderer, std::uint64_t key, glm
     ShapeRaster::Fill(_shapes, pixels, size);
     _shapes.Clear();
     if (_straight) ShapeRaster::Straighten(pixels);
-    SdlPtr<SDL_Texture> texture(
-        SDL_CreateTexture(renderer.Raw(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), size.x * 4) != 0) {
-        Log::Errorf("Can't make a {}x{} sprite: {}", size.x, size.y, SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SdlPtr<SDL_Texture> texture =
+        PixelTexture(renderer.Raw(), size, pixels, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!texture) return nullptr;
     return Store(key, std::make_unique<Texture>(std::move(texture), size));
 }
 
@@ -153,17 +162,9 @@ void SpriteCache::ReadBack(Renderer& renderer, glm::ivec2 size, std::vector<Uint
 // texture in place of the painted one; the painted one stays if that fails.
 void SpriteCache::Straighten(Renderer& renderer, glm::ivec2 size, std::vector<Uint32>& pixels) {
     ShapeRaster::Straighten(pixels);
-    SdlPtr<SDL_Texture> plain(
-        SDL_CreateTexture(renderer.Raw(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-    if (!plain || SDL_UpdateTexture(plain.get(), nullptr, pixels.data(), size.x * 4) != 0) {
-        Log::Errorf("Can't make a {}x{} sprite: {}", size.x, size.y, SDL_GetError());
-        return;
-    }
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(_making.get(), &blend);
-    SDL_SetTextureBlendMode(plain.get(), blend);
-    SDL_SetTextureScaleMode(plain.get(), SDL_ScaleModeLinear);
-    _making = std::move(plain);
+    if (SdlPtr<SDL_Texture> plain = PixelTexture(renderer.Raw(), size, pixels, blend)) _making = std::move(plain);
 }
 
 }  // namespace cf
