@@ -201,11 +201,7 @@ void Renderer::Replay(const RecordedCopy& copy) {
     DrawTexture(*copy.Image, draw);
 }
 
-// SDL's software renderer turns a copy by turning the whole texture into a new surface first,
-// however little of it shows: a large picture turning every frame (the rays behind a reward)
-// costs several milliseconds that way. Here each pixel of the picture the turned copy covers
-// takes the nearest pixel of the unturned texture, in one pass over what shows, and that part
-// is copied as a plain one.
+// A streaming texture as large as `size`, kept while the size stays.
 bool Renderer::EnsureScratch(SdlPtr<SDL_Texture>& scratch, glm::ivec2& scratchSize, glm::ivec2 size) {
     if (scratchSize != size) {
         scratch.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
@@ -241,6 +237,11 @@ void Renderer::DrawShapesHere(const ShapeBatch& batch) {
     }
 }
 
+// SDL's software renderer turns a copy by turning the whole texture into a new surface first,
+// however little of it shows: a large picture turning every frame (the rays behind a reward)
+// costs several milliseconds that way. Here each pixel of the picture the turned copy covers
+// takes the nearest pixel of the unturned texture, in one pass over what shows, and that part
+// is copied as a plain one.
 void Renderer::DrawTurned(const Texture& texture, const TextureDraw& draw) {
     const glm::ivec2 output = OutputSize();
     EnsureScratch(_turned, _turnedSize, output);
